@@ -1,0 +1,136 @@
+// The building blocks of formulas. Each has one order of operations, and takes vectors, scalars and Extended80 alike.
+#pragma once
+
+#include "core/simd.h"
+
+namespace qvx {
+
+// ---- Polynomials
+
+template <class T, int Degree>
+struct Polynomial {
+    T coefficients[Degree + 1];  // the constant term first
+
+    constexpr const T& operator[](int power) const { return coefficients[power]; }
+};
+
+// c_0 + c_1 x + ...  Not a deduction guide: GCC 12 puts a static member whose type is deduced that way in writable
+// data.
+template <class T, std::same_as<T>... Higher>
+constexpr Polynomial<T, sizeof...(Higher)> polynomial(T constantTerm, Higher... higher) {
+    return {{constantTerm, higher...}};
+}
+
+// (... (c_n * x + c_(n-1)) * x + ...) * x + c_0
+template <class V, class T, int Degree>
+V horner(V x, const Polynomial<T, Degree>& p) {
+    V sum = p[Degree];
+    unrolled<Degree>([&](int step) { sum = sum * x + p[Degree - 1 - step]; });
+    return sum;
+}
+
+// The polynomial made of Count coefficients of p: those of the powers First, First + Stride, ...
+template <int First, int Count, int Stride = 1, class T, int Degree>
+constexpr Polynomial<T, Count - 1> termsOf(const Polynomial<T, Degree>& p) {
+    static_assert(First + (Count - 1) * Stride <= Degree);
+    Polynomial<T, Count - 1> terms{};
+    unrolled<Count>([&](int i) { terms.coefficients[i] = p[First + i * Stride]; });
+    return terms;
+}
+
+// p(x) = evenTerms(p)(x^2) + x * oddTerms(p)(x^2)
+template <class T, int Degree>
+constexpr auto evenTerms(const Polynomial<T, Degree>& p) {
+    return termsOf<0, Degree / 2 + 1, 2>(p);
+}
+template <class T, int Degree>
+constexpr auto oddTerms(const Polynomial<T, Degree>& p) {
+    return termsOf<1, (Degree + 1) / 2, 2>(p);
+}
+
+template <class V>
+V square(V x) {
+    return x * x;
+}
+
+// ---- Values in two parts
+
+template <class V>
+struct HeadTail {
+    V head;
+    V tail;
+};
+
+// a + b and its rounding error.
+template <class V>
+HeadTail<V> twoSum(V a, Like<V> b) {
+    const V sum = a + b;
+    const V bRounded = sum - a;
+    return {sum, (a - (sum - bRounded)) + (b - bRounded)};
+}
+
+// The same in three operations, for |large| >= |small|.
+template <class V>
+HeadTail<V> fastTwoSum(V large, Like<V> small) {
+    const V sum = large + small;
+    return {sum, (large - sum) + small};
+}
+
+// The bits of x that the mask keeps, and the exact rest.
+template <class V>
+HeadTail<V> splitByMask(V x, std::unsigned_integral auto mask) {
+    const V head = headOf(x, mask);
+    return {head, x - head};
+}
+
+// x rounded to a multiple of the last place of the shifter, and the exact rest.
+template <class V>
+HeadTail<V> splitByShifter(V x, Like<V> shifter) {
+    const V head = (x + shifter) - shifter;
+    return {head, x - head};
+}
+
+// With the factor 2^s + 1: x rounded to s fewer significant bits, and the exact rest.
+template <class V>
+HeadTail<V> veltkampSplit(V x, Like<V> factor) {
+    const V scaled = factor * x;
+    const V head = scaled - (scaled - x);
+    return {head, x - head};
+}
+
+// x - n * step, the head taken off first. The head is short enough for n * head to be exact.
+template <class V, class T>
+V subtractMultiple(V x, V n, const HeadTail<T>& step) {
+    return (x - n * step.head) - n * step.tail;
+}
+
+// ---- Integers and exponents without a conversion
+
+// Adding this leaves no room for a fraction, whatever the sign of the other term.
+template <Real T>
+inline constexpr T integerShifter = T{1.5} * powerOfTwo<T>(fractionBits<T>);
+
+template <class V>
+struct ShiftedInteger {
+    V value;
+    decltype(bitsOf(V())) bits;  // those of value + shifter: they end in the integer, in two's complement
+};
+
+// x rounded to an integer in the rounding mode in force, for |x| well below the shifter.
+template <class V>
+ShiftedInteger<V> roundByShifter(V x, Like<V> shifter) {
+    const V shifted = x + shifter;
+    return {shifted - shifter, bitsOf(shifted)};
+}
+
+// 2^n in each lane, for n within the exponents of the normal numbers. Only the low 9 (binary64: 12) bits of n count.
+inline F32x4 powerOfTwo(U32x4 n) { return fromBits((n + exponentBias<float>) << fractionBits<float>); }
+inline F64x2 powerOfTwo(U64x2 n) { return fromBits((n + exponentBias<double>) << fractionBits<double>); }
+
+// The significand of a normal x, in [1, 2).
+template <Real T>
+Vec<T> significandOf(Vec<T> x) {
+    return headOf(x, fractionMask<T>) | T{1};
+}
+
+}  // namespace qvx

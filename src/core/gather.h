@@ -1,0 +1,107 @@
+// Loads, stores and table lookups. No address needs any alignment.
+#pragma once
+
+#include "core/formula.h"
+
+namespace qvx {
+
+template <class T>
+T loadUnaligned(const void* address) {
+    T value;
+    __builtin_memcpy(&value, address, sizeof value);
+    return value;
+}
+
+template <class T>
+void storeUnaligned(void* address, T value) {
+    __builtin_memcpy(address, &value, sizeof value);
+}
+
+template <Real T>
+Vec<T> loadVector(const void* address) {
+    return Vec<T>(loadUnaligned<Register<T>>(address));
+}
+
+template <Real T>
+void storeVector(void* address, Vec<T> x) {
+    storeUnaligned(address, x.raw);
+}
+
+namespace detail {
+
+// The index of a 64-bit lane is its low word.
+template <class T, int N>
+uint32_t indexInLane(Vec<T, N> index, int lane) {
+    return Register<uint32_t>(index.raw)[lane * 4 / N];
+}
+
+// Two binary32 from each of two rows.
+inline F32x4 loadPairs(const float* first, const float* second) {
+    const __m128 low = _mm_castsi128_ps(_mm_loadu_si64(first));
+    return F32x4(_mm_loadh_pi(low, reinterpret_cast<const __m64*>(second)));
+}
+
+// Reads the columns from Column on, of one row for each lane, with the widest loads that stay inside the rows.
+template <int Column, int Width, class T, std::size_t N>
+void transpose(const std::array<const T*, N>& rows, Vec<T>* columns) {
+    const auto load = [&](int lane) { return loadVector<T>(rows[lane] + Column); };
+    Vec<T>* const next = columns + Column;
+    if constexpr (N == 4 && Width - Column >= 4) {
+        const F32x4 low01 = interleaveLow(load(0), load(1));
+        const F32x4 low23 = interleaveLow(load(2), load(3));
+        const F32x4 high01 = interleaveHigh(load(0), load(1));
+        const F32x4 high23 = interleaveHigh(load(2), load(3));
+        next[0] = shuffle<0, 1, 0, 1>(low01, low23);
+        next[1] = shuffle<2, 3, 2, 3>(low01, low23);
+        next[2] = shuffle<0, 1, 0, 1>(high01, high23);
+        next[3] = shuffle<2, 3, 2, 3>(high01, high23);
+        transpose<Column + 4, Width>(rows, columns);
+    } else if constexpr (Width - Column >= 2) {
+        Vec<T> first;
+        Vec<T> second;
+        if constexpr (N == 4) {
+            first = loadPairs(rows[0] + Column, rows[1] + Column);
+            second = loadPairs(rows[2] + Column, rows[3] + Column);
+        } else {
+            first = load(0);
+            second = load(1);
+        }
+        next[0] = evenLanes(first, second);
+        next[1] = oddLanes(first, second);
+        transpose<Column + 2, Width>(rows, columns);
+    } else if constexpr (Width - Column == 1) {
+        next[0] = Vec<T>::of([&](int lane) { return rows[lane][Column]; });
+    }
+}
+
+template <class RowOfVectors, class T, class Row, class Index>
+RowOfVectors gatherRows(const Row* table, Index index) {
+    constexpr int width = sizeof(Row) / sizeof(T);
+    static_assert(Index::lanes == Vec<T>::lanes && sizeof(RowOfVectors) == width * sizeof(Vec<T>));
+    const auto rows =
+        tabulate<Index::lanes>([&](int lane) { return reinterpret_cast<const T*>(table + indexInLane(index, lane)); });
+    Vec<T> columns[width];
+    transpose<0, width>(rows, columns);
+    return std::bit_cast<RowOfVectors>(columns);
+}
+
+}  // namespace detail
+
+// table[index] in each lane.
+template <class T, class Index>
+requires std::is_arithmetic_v<T> Vec<T, Index::lanes> gather(const T* table, Index index) {
+    return Vec<T, Index::lanes>::of([&](int lane) { return table[detail::indexInLane(index, lane)]; });
+}
+
+// The same for a table of rows. A row is a struct template made of T and nothing else, such as HeadTail<T>, and comes
+// back as the same struct made of vectors.
+template <template <class> class Row, Real T>
+Row<Vec<T>> gather(const Row<T>* table, auto index) {
+    return detail::gatherRows<Row<Vec<T>>, T>(table, index);
+}
+template <template <class, int> class Row, Real T, int Size>
+Row<Vec<T>, Size> gather(const Row<T, Size>* table, auto index) {
+    return detail::gatherRows<Row<Vec<T>, Size>, T>(table, index);
+}
+
+}  // namespace qvx

@@ -1,0 +1,127 @@
+// sqrt(a^2 + b^2) without a division or a square root instruction, for complex Abs and for Hypot.
+//
+// With M the larger and m the smaller magnitude, and Mh and mh their first few bits,
+//     a^2 + b^2 = (Mh^2 + mh^2) + ((M - Mh)(M + Mh) + (m - mh)(m + mh)) = head + tail,
+// and the head is exact. An estimate of the reciprocal root is then corrected against both parts.
+#pragma once
+
+#include "core/loops.h"
+#include "core/pinned.h"
+#include "core/x87.h"
+
+namespace qvx {
+
+template <Real T>
+struct Hypotenuse {
+    using V = Vec<T>;
+    static constexpr bool single = std::same_as<T, float>;
+
+    struct constantTable {
+        // Heads of 5 (binary64: 7) bits at most 4 (6) binades apart have an exact sum of squares.
+        static constexpr auto squareHeadMask = static_cast<Bits<T>>(single ? 0xFFF80000 : 0xFFFFC00000000000);
+        static constexpr int32_t farApart = single ? 0x02000000 : 0x00600000;
+
+        static constexpr uint32_t rootHeadMask = 0xFFFFE000;
+        // ((1 + e)^(-1/2) - 1) / e
+        static constexpr auto rsqrtSeries = polynomial(-0.5, 0.375, -0.3125, 0.2734375, -0.24609375);
+
+        // Strictly between these leading words, neither square leaves the normal numbers.
+        static constexpr uint32_t windowLow = single ? 0x20800000 : 0x20B00000;   // 2^-62, 2^-500
+        static constexpr uint32_t windowHigh = single ? 0x5F000000 : 0x5FE00000;  // 2^63, 2^511
+    };
+
+    // Good where the sum of squares is a normal number.
+    static auto fastPath(V a, V b) {
+        const HeadTail<V> sum = sumOfSquares(a, b);
+        return Checked{root(sum), isPositiveNormal(sum.tail + sum.head)};
+    }
+
+    // An infinity wins over a NaN, and a NaN in `a` over one in `b`. Only in binary64 does a NaN keep its sign.
+    static T elementPath(T a, T b) {
+        if (inWindow(a) && inWindow(b)) return root(sumOfSquares(a, b))[0];
+        if (isInfinite(a) || isInfinite(b)) return infinity<T>;
+        if (isNaN(a) || isNaN(b)) {
+            const T nan = isNaN(a) ? a : b;
+            return quiet(single ? magnitude(nan) : nan);
+        }
+        // As products, so that denormals-are-zero applies to the other part.
+        if (isZero(b)) return magnitude(quiet(a));
+        if (isZero(a)) return magnitude(quiet(b));
+        return outsideWindow(a, b);
+    }
+
+private:
+    static bool inWindow(T x) {
+        const uint32_t word = leadingWord(magnitude(x));
+        return word > constantTable::windowLow && word < constantTable::windowHigh;
+    }
+
+    static HeadTail<V> sumOfSquares(V a, V b) {
+        // max and min pass on a NaN only from their second operand, so each argument gets that place once.
+        const V larger = max(magnitude(a), magnitude(b));
+        const V smaller = min(magnitude(b), magnitude(a));
+        const auto far = asSigned(leadingWord(fromBits(bitsOf(larger) - bitsOf(smaller)))) > constantTable::farApart;
+        const V largerHead = headOf(larger, constantTable::squareHeadMask);
+        const V smallerHead = unless(far, headOf(smaller, constantTable::squareHeadMask));
+
+        const V head = square(largerHead) + square(smallerHead);
+        const V largerTerm = (larger - largerHead) * (larger + largerHead);
+        const V smallerRest = smaller - smallerHead;
+        if constexpr (single) {
+            return {head, largerTerm + smallerRest * (smaller + smallerHead)};
+        } else {
+            return {head, (largerTerm + smallerRest * smaller) + smallerRest * smallerHead};
+        }
+    }
+
+    // One coupled Newton step takes g to about sqrt(s) and h to about 1/(2 sqrt(s)); the residual g^2 - s corrects g.
+    static F32x4 root(HeadTail<F32x4> sum) {
+        const F32x4 s = sum.tail + sum.head;
+        const F32x4 estimate = rsqrtEstimate(s);
+        const F32x4 g0 = s * estimate;
+        const F32x4 h0 = 0.5f * estimate;
+        const F32x4 step = 0.5f - h0 * g0;
+        const F32x4 h = h0 + h0 * step;
+        const F32x4 g = g0 + g0 * step;
+
+        const auto [gHead, gTail] = splitByMask(g, constantTable::rootHeadMask);
+        const F32x4 residual = (((square(gHead) - sum.head) + gHead * gTail) - sum.tail) + gTail * g;
+        return g - residual * h;
+    }
+
+    // With the seed y and e = s y^2 - 1, sqrt(s) = s y (1 + e)^(-1/2). The product head * y is exact.
+    static HeadTail<F64x2> rootInTwoParts(HeadTail<F64x2> sum) {
+        const F64x2 s = sum.tail + sum.head;
+        const F64x2 y = rsqrtSeed64(s);
+        const F64x2 e = (sum.head * square(y) - 1.0) + sum.tail * square(y);
+        const F64x2 correction = horner(e, constantTable::rsqrtSeries) * e;
+        return {sum.head * y, (correction * y) * s + sum.tail * y};
+    }
+
+    static F64x2 root(HeadTail<F64x2> sum) {
+        const auto [head, tail] = rootInTwoParts(sum);
+        return tail + head;
+    }
+
+    // Finite, nonzero parts. Binary32 squares fit the exponent range of the x87 unit.
+    static float outsideWindow(float a, float b) {
+        return roundTo<float>(squareRoot(square(toExtended(b)) + square(toExtended(a))));
+    }
+
+    // Binary64 parts are divided by about the larger one's power of two, and the root is multiplied by it again.
+    static double outsideWindow(double a, double b) {
+        constexpr int lastTinyField = 16;
+        constexpr int topField = 0x7FE;
+        const int field = exponentField(a) > exponentField(b) ? exponentField(a) : exponentField(b);
+        const int k = field <= lastTinyField ? -1022 : field == topField ? 996 : field - exponentBias<double>;
+
+        const double down = powerOfTwo<double>(-k);
+        const double up = powerOfTwo<double>(k);
+        const auto [head, tail] = rootInTwoParts(sumOfSquares(a * down, b * down));
+        // The head may exceed the root, so in the top binade it could overflow on its own.
+        if (field == topField) return (tail[0] + head[0]) * up;
+        return tail[0] * up + head[0] * up;
+    }
+};
+
+}  // namespace qvx

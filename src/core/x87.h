@@ -1,0 +1,112 @@
+// The x87 unit. Operators on Extended80 are x87 instructions, rounded by the control word in force.
+//
+// The way in and out is toExtended and roundTo. With plain casts the compiler may do the whole computation in SSE or
+// drop it, and with it go the x87 flags, rounding mode and quieting. A plain cast is right for constants and tables.
+#pragma once
+
+#include "core/bits.h"
+
+namespace qvx {
+
+using Extended80 = long double;
+static_assert(std::numeric_limits<Extended80>::digits == 64);
+
+// x, as a value that the optimiser knows nothing about.
+inline Extended80 opaque(Extended80 x) {
+    asm volatile("" : "+t"(x));
+    return x;
+}
+
+// Exact. A signalling NaN is made quiet and raises the invalid flag.
+Extended80 toExtended(Real auto x) { return opaque(Extended80{x}); }
+
+template <Real T>
+T roundTo(Extended80 x) {
+    T result;
+    asm volatile("fstp%Z0 %0" : "=m"(result) : "t"(x) : "st");
+    return result;
+}
+
+// Has x computed although only its flags are wanted.
+inline void keepFlagsOf(Extended80 x) { asm volatile("" : : "t"(x)); }
+
+// x * 1, really multiplied: a NaN comes back quiet.
+inline Extended80 quiet(Extended80 x) { return x * opaque(1.0L); }
+
+// ---- Bit patterns
+
+inline constexpr int extendedBias = 16383;
+
+// The finite constant with the given sign-and-exponent word and significand.
+consteval Extended80 extendedFromBits(uint16_t signAndExponent, uint64_t significand) {
+    const int field = signAndExponent & 0x7FFF;
+    Extended80 value = significand * 0x1p-63L;
+    for (int exponent = extendedBias; exponent < field; ++exponent) value *= 2;
+    for (int exponent = extendedBias; exponent > field && exponent > 1; --exponent) value /= 2;
+    return field == signAndExponent ? value : -value;
+}
+
+struct ExtendedBits {
+    uint64_t significand;  // with its integer bit
+    uint16_t signAndExponent;
+};
+
+inline ExtendedBits bitsOf(Extended80 x) {
+    ExtendedBits bits;
+    __builtin_memcpy(&bits.significand, &x, 8);
+    __builtin_memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return bits;
+}
+inline int exponentField(Extended80 x) { return bitsOf(x).signAndExponent & 0x7FFF; }
+inline bool signBit(Extended80 x) { return bitsOf(x).signAndExponent > 0x7FFF; }
+inline Extended80 magnitude(Extended80 x) { return __builtin_fabsl(x); }
+
+// ---- Operations whose second operand stays in memory
+// Of two NaNs the unit keeps the one with the larger significand, but a quiet one before a signalling one. Loading the
+// second operand first would make it quiet, and so change the answer.
+
+inline Extended80 addFromMemory(Extended80 a, Real auto b) {
+    asm volatile("fadd%Z1 %1" : "+t"(a) : "m"(b));
+    return a;
+}
+inline Extended80 subtractFromMemory(Extended80 a, Real auto b) {
+    asm volatile("fsub%Z1 %1" : "+t"(a) : "m"(b));
+    return a;
+}
+inline Extended80 multiplyFromMemory(Extended80 a, Real auto b) {
+    asm volatile("fmul%Z1 %1" : "+t"(a) : "m"(b));
+    return a;
+}
+inline Extended80 divideFromMemory(Extended80 a, Real auto b) {
+    asm volatile("fdiv%Z1 %1" : "+t"(a) : "m"(b));
+    return a;
+}
+
+// ---- The unit's own functions
+
+inline Extended80 squareRoot(Extended80 x) {
+    asm volatile("fsqrt" : "+t"(x));
+    return x;
+}
+
+// log2(x) times the unit's constant ln 2, or its constant log10 2.
+inline Extended80 x87Ln(Extended80 x) {
+    asm volatile("fldln2; fxch; fyl2x" : "+t"(x) : : "st(7)");
+    return x;
+}
+inline Extended80 x87Log10(Extended80 x) {
+    asm volatile("fldlg2; fxch; fyl2x" : "+t"(x) : : "st(7)");
+    return x;
+}
+
+// The angle of the point (x, y).
+inline Extended80 x87Atan2(Extended80 y, Extended80 x) {
+    Extended80 angle;
+    asm volatile("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
+    return angle;
+}
+
+// An unmasked x87 exception is delivered only by the next x87 instruction that waits. This is one.
+inline void deliverPendingException() { asm volatile("fwait" : : : "memory"); }
+
+}  // namespace qvx
