@@ -1,0 +1,15 @@
+#include "harness/cases.h"
+
+namespace qvx::test {
+namespace {
+
+// These kernels do no x87 arithmetic of their own, so every x87 flag is the report's.
+TEST(Reporting, RaisesOnlyTheFlagsOfItsWarning) {
+    const Export& exp = *exportsMatching("Exp_64f_A53")[0];
+    EXPECT_EQ(evaluateValues(exp, {{1}}).state.x87Flags, 0);
+    EXPECT_EQ(evaluateValues(exp, {{1000}}).state.x87Flags, overflowFlag | inexactFlag);
+    EXPECT_EQ(evaluateValues(exp, {{-1000}}).state.x87Flags, underflowFlag | inexactFlag);
+}
+
+}  // namespace
+}  // namespace qvx::test
