@@ -175,6 +175,50 @@ QVX_API Status QVX_CALL qvxsExp_64f_A53(const Real64f* source, Real64f* destinat
 
 /* ==== Complex products and quotients ==== */
 
+/* Mul, complex: first * second, for any arguments, with each part accurate even where its two terms cancel. Infinite
+ * parts follow the plain formula, and may give NaN parts. The three classes give the same results. */
+QVX_API Status QVX_CALL qvxsMul_32fc_A11(const Complex32fc* first, const Complex32fc* second, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsMul_32fc_A21(const Complex32fc* first, const Complex32fc* second, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsMul_32fc_A24(const Complex32fc* first, const Complex32fc* second, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsMul_64fc_A26(const Complex64fc* first, const Complex64fc* second, Complex64fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsMul_64fc_A50(const Complex64fc* first, const Complex64fc* second, Complex64fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsMul_64fc_A53(const Complex64fc* first, const Complex64fc* second, Complex64fc* destination,
+                                         int count);
+
+/* MulByConj: first * conj(second), and otherwise as Mul. */
+QVX_API Status QVX_CALL qvxsMulByConj_32fc_A11(const Complex32fc* first, const Complex32fc* second,
+                                               Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsMulByConj_32fc_A21(const Complex32fc* first, const Complex32fc* second,
+                                               Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsMulByConj_32fc_A24(const Complex32fc* first, const Complex32fc* second,
+                                               Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsMulByConj_64fc_A26(const Complex64fc* first, const Complex64fc* second,
+                                               Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsMulByConj_64fc_A50(const Complex64fc* first, const Complex64fc* second,
+                                               Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsMulByConj_64fc_A53(const Complex64fc* first, const Complex64fc* second,
+                                               Complex64fc* destination, int count);
+
+/* Div, complex: first / second, and otherwise as Mul. Division by zero or by an infinity gives NaN parts and no
+ * warning. */
+QVX_API Status QVX_CALL qvxsDiv_32fc_A11(const Complex32fc* first, const Complex32fc* second, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsDiv_32fc_A21(const Complex32fc* first, const Complex32fc* second, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsDiv_32fc_A24(const Complex32fc* first, const Complex32fc* second, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsDiv_64fc_A26(const Complex64fc* first, const Complex64fc* second, Complex64fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsDiv_64fc_A50(const Complex64fc* first, const Complex64fc* second, Complex64fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsDiv_64fc_A53(const Complex64fc* first, const Complex64fc* second, Complex64fc* destination,
+                                         int count);
+
 /* ==== Complex Exp, Ln and Sqrt ==== */
 
 /* ==== Complex functions with one entry for all three classes ==== */

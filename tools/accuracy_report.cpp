@@ -127,7 +127,7 @@ public:
     // Returns whether every export is within its bounds.
     [[nodiscard]] bool print() const {
         std::string_view area;
-        std::vector<const OwnBound*> notes;
+        std::vector<std::string> notes;
         bool allWithin = true;
         for (const auto& [function, record] : records) {
             if (area != areaOf(*function)) {
@@ -141,8 +141,10 @@ public:
                       << describe(function->precision, worst.arguments.data(), parts) << " |"
                       << (worst.error > function->limit ? " **misses its class**" : "");
             for (const OwnBound* bound : record.ownBounds) {
-                if (std::ranges::count(notes, bound) == 0) notes.push_back(bound);
-                std::cout << " (" << std::ranges::find(notes, bound) - notes.begin() + 1 << ")";
+                const std::string note =
+                    bound->reason + std::string(bound->allowance ? " The table gives the error beyond that." : "");
+                if (std::ranges::count(notes, note) == 0) notes.push_back(note);
+                std::cout << " (" << std::ranges::find(notes, note) - notes.begin() + 1 << ")";
             }
             std::cout << " |\n";
             if (!record.withinBounds()) std::cerr << "PAST ITS BOUND " << record.describe(record.tightest) << '\n';
@@ -153,12 +155,9 @@ public:
     }
 
 private:
-    static void printNotes(std::vector<const OwnBound*>& notes) {
+    static void printNotes(std::vector<std::string>& notes) {
         if (!notes.empty()) std::cout << '\n';
-        for (size_t i = 0; i < notes.size(); ++i) {
-            std::cout << i + 1 << ". " << notes[i]->reason
-                      << (notes[i]->allowance ? " The table gives the error beyond that." : "") << '\n';
-        }
+        for (size_t i = 0; i < notes.size(); ++i) std::cout << i + 1 << ". " << notes[i] << '\n';
         notes.clear();
     }
 

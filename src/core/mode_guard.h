@@ -21,6 +21,9 @@ inline uint16_t x87ControlWord() {
 
 inline void setX87ControlWord(uint16_t word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
 
+// Whether flush-to-zero or denormals-are-zero is in force.
+inline bool sseFlushesSubnormals() { return (_mm_getcsr() & 0x8040) != 0; }
+
 // A register is written only if it differs from the target, and only then restored. The SSE register is restored
 // whole, so the SSE flags of a call are dropped exactly when its modes had to be changed. Exception masks,
 // denormals-are-zero and the x87 flags are never touched.

@@ -273,6 +273,13 @@ auto select(Mask<N> mask, A ifTrue, B ifFalse) {
     return (V(ifTrue) & mask) | unless(mask, V(ifFalse));
 }
 
+// (a, b), or (b, a) in the lanes where the mask is true.
+template <class T, int N>
+std::pair<Vec<T, N>, Vec<T, N>> swapWhere(Mask<N> mask, Vec<T, N> a, Vec<T, N> b) {
+    const Vec<T, N> difference = (a ^ b) & mask;
+    return {a ^ difference, b ^ difference};
+}
+
 template <Real T>
 Vec<T> headOf(Vec<T> x, Bits<T> mask) {
     return fromBits(bitsOf(x) & mask);

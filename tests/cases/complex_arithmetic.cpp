@@ -1,0 +1,67 @@
+#include "harness/cases.h"
+
+namespace qvx::test {
+namespace {
+
+TEST(ComplexMul, SpecialValuesFollowThePlainFormula) {
+    const Value big = number(0x1p64, 0x1p600);
+    expectCases("Mul_..fc", {{{1, 2, 3, 4}, {-5, 10}},
+                             {{1, 1, 1, 1}, {0, 2}},
+                             {{0, 0, -0.0, 0}, {-0.0, 0}},
+                             {{big, big, big, big}, {0, inf}},
+                             {{leastSubnormal, leastSubnormal, 3, 1}, {bits(2), bits(4)}},
+                             {{inf, 0, 1, 0}, {inf, defaultNaN}},
+                             {{inf, inf, 1, 1}, {defaultNaN, inf}}});
+    expectCases("MulByConj", {{{1, 2, 3, 4}, {11, 2}}, {{0, 1, 0, 1}, {1, 0}}, {{0, -0.0, 0, 0}, {0, -0.0}}});
+}
+
+TEST(ComplexMul, ANegatedFactorShowsInTheSignOfANaN) {
+    expectCases("Mul_32fc", {{{1, signallingNaN, 1, 1}, {negativeQuietNaN, quietNaN}}});
+    expectCases("Mul_64fc", {{{1, signallingNaN, 1, 1}, {quietNaN, quietNaN}}});
+    expectCases("MulByConj", {{{quietNaN, 1, 1, 1}, {quietNaN, negativeQuietNaN}}});
+    expectCases("Div_64fc", {{{quietNaN, 1, 1, 1}, {quietNaN, quietNaN}}});
+}
+
+TEST(ComplexMul, ANumberTimesItsConjugateIsReal) {
+    Random random;
+    for (const Export* function : exportsMatching("MulByConj")) {
+        auto elements = function->draw(eitherSign(binades({0x1p-60, 0x1p-500}, {0x1p60, 0x1p500})), random, 999);
+        for (ArgumentBits& z : elements) z = {z[0], z[1], z[0], z[1]};
+        for (const ResultBits& product : evaluate(*function, elements).results) ASSERT_EQ(product[1], 0);
+    }
+}
+
+// The real part is 1 + 2^-53 + 2^-80. Rounded once it goes up; rounded to 64 bits first it is a tie, and goes to even.
+TEST(ComplexMul, ThePartnerOfAnElementChoosesItsRoute) {
+    const std::vector<Value> element{1, 0x1p-53 + 0x1p-80, 1, -1};
+    const std::vector<Value> inside{1, 1, 1, 1};
+    const std::vector<Value> outside{1, 1, 1, 0};
+    const auto lastRealPart = [](const std::vector<std::vector<Value>>& elements) {
+        return decode(Precision::Double, evaluateValues(*exportsMatching("Mul_64fc")[0], elements).results.back()[0]);
+    };
+    EXPECT_EQ(lastRealPart({inside, element}), 1 + 0x1p-52);
+    EXPECT_EQ(lastRealPart({outside, element}), 1);
+    EXPECT_EQ(lastRealPart({inside, outside, element}), 1 + 0x1p-52);
+    EXPECT_EQ(lastRealPart({outside, inside, element}), 1);
+    EXPECT_EQ(lastRealPart({outside, outside, outside, outside, element}), 1 + 0x1p-52);
+}
+
+TEST(ComplexDiv, SpecialValuesGiveNaNsAndNoWarning) {
+    const Value huge = number(1e30, 1e300);
+    const Value tiny = number(1e-30, 1e-300);
+    expectCases("Div_..fc", {{{2, 0, 0, 1}, {0, -2}},
+                             {{huge, huge, tiny, tiny}, {inf, 0}},
+                             {{1, 1, 0, 0}, {defaultNaN, defaultNaN}},
+                             {{1, 1, inf, 0}, {defaultNaN, defaultNaN}},
+                             {{1, 1, 1, quietNaN}, {anyNaN, anyNaN}}});
+}
+
+TEST(ComplexDiv, LargeDenominatorsSurviveTheFlushingModes) {
+    for (const uint32_t flushing : {flushToZero, denormalsAreZero}) {
+        expectCases("Div_64fc", {{{6e153, 6e153, 6e153, 6e153}, {1, 0}}, {{1e151, 2e151, 1e151, 2e151}, {1, 0}}},
+                    {.caller = {.sse = sseNearest | flushing}});
+    }
+}
+
+}  // namespace
+}  // namespace qvx::test
