@@ -40,9 +40,9 @@ public:
             wideX[i] = x[i];
         }
         family.scalar.binary64(wideX.data(), nullptr, 0, exact.data(), &exact[chunk], chunk);
-        for (size_t k = 0; k < records.size(); ++k) {
-            callIn({}, *records[k].function, {{x.data()}, {y.data(), &y[chunk]}, chunk});
-            compare(records[k]);
+        for (ErrorRecord& record : records) {
+            callIn({}, *record.function, {{x.data()}, {y.data(), &y[chunk]}, chunk});
+            compare(record);
         }
     }
 

@@ -38,7 +38,7 @@ class Region {
 public:
     using Joint = std::function<std::array<double, 4>(Random&, Precision)>;
 
-    Region(Range all) : Region({all, all, all, all}) {}  // NOLINT(google-explicit-constructor)
+    Region(const Range& all) : Region({all, all, all, all}) {}  // NOLINT(google-explicit-constructor)
     Region(std::initializer_list<Range> parts);
     explicit Region(Joint joint) : draw(std::move(joint)) {}
 
