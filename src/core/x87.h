@@ -99,6 +99,13 @@ inline Extended80 x87Log10(Extended80 x) {
     return x;
 }
 
+// log2(x) times any factor.
+inline Extended80 x87ScaledLog2(Extended80 factor, Extended80 x) {
+    Extended80 product;
+    asm volatile("fyl2x" : "=t"(product) : "0"(x), "u"(factor) : "st(1)");
+    return product;
+}
+
 // The angle of the point (x, y).
 inline Extended80 x87Atan2(Extended80 y, Extended80 x) {
     Extended80 angle;
