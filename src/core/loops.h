@@ -107,9 +107,9 @@ struct RedoWholeBlock {
 };
 
 struct RedoUntilAligned {
-    template <class Kernel, class Arrays, int Size>
-    static Index finish(FullBlock<Arrays, Size> block, Status& runningStatus) {
-        const Index elements = (block.operands.count - block.first - 1) % Size + 1;
+    template <class Kernel>
+    static Index finish(auto block, Status& runningStatus) {
+        const Index elements = (block.operands.count - block.first - 1) % block.size + 1;
         finishElements<Kernel>(block.operands, block.first, block.first + elements, runningStatus);
         return elements;
     }
@@ -215,8 +215,8 @@ using WholeBlockFallback = BlockLoop<BlockSize, RedoWholeBlock, Tail>;
 
 // From a failing block on, elements go through the element path until a whole number of blocks is left (at least one
 // element does), so the later blocks are aligned to the end of the array.
-template <int BlockSize>
-using RealignedBlockLoop = BlockLoop<BlockSize, RedoUntilAligned, ElementTail>;
+template <int BlockSize, class Tail = ElementTail>
+using RealignedBlockLoop = BlockLoop<BlockSize, RedoUntilAligned, Tail>;
 
 // Only the failing lanes go through the element path. The fast path must be safe for any argument.
 template <int BlockSize, class Tail>
