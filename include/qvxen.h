@@ -161,6 +161,23 @@ QVX_API Status QVX_CALL qvxsExp_64f_A26(const Real64f* source, Real64f* destinat
 QVX_API Status QVX_CALL qvxsExp_64f_A50(const Real64f* source, Real64f* destination, int count);
 QVX_API Status QVX_CALL qvxsExp_64f_A53(const Real64f* source, Real64f* destination, int count);
 
+/* Ln: the natural logarithm, for x > 0. A zero gives -infinity and StatusPole; a negative x gives a NaN and
+ * StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsLn_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Log10: the logarithm to base 10, with the domain and the warnings of Ln. */
+QVX_API Status QVX_CALL qvxsLog10_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_64f_A53(const Real64f* source, Real64f* destination, int count);
+
 /* ==== Hyperbolic functions ==== */
 
 /* ==== Trigonometric functions ==== */

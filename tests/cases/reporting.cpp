@@ -9,6 +9,11 @@ TEST(Reporting, RaisesOnlyTheFlagsOfItsWarning) {
     EXPECT_EQ(evaluateValues(exp, {{1}}).state.x87Flags, 0);
     EXPECT_EQ(evaluateValues(exp, {{1000}}).state.x87Flags, overflowFlag | inexactFlag);
     EXPECT_EQ(evaluateValues(exp, {{-1000}}).state.x87Flags, underflowFlag | inexactFlag);
+
+    const Export& ln = *exportsMatching("Ln_64f_A53")[0];
+    EXPECT_EQ(evaluateValues(ln, {{2}}).state.x87Flags, 0);
+    EXPECT_EQ(evaluateValues(ln, {{0}}).state.x87Flags, divideByZeroFlag);
+    EXPECT_EQ(evaluateValues(ln, {{-1}}).state.x87Flags, invalidFlag);
 }
 
 }  // namespace

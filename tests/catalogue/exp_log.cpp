@@ -18,7 +18,27 @@ const Family exp{
                                    {103.972, 745.1332191019412}}))},
 };
 
-const Rows rows{"Exponentials and logarithms", {exp}};
+Family logarithm(const char* name, Reference reference, ScalarLoop scalar) {
+    return {.name = name,
+            .guards = {guardsSse},
+            .reference = std::move(reference),
+            .scalar = scalar,
+            .usual = uniform(0.001, 1000),
+            .regions = {allFinite(), binades(), binades(0, {0x1p-125, 0x1p-1021}), binades(0.5, 2), uniform(0.97, 1.03),
+                        uniform(0.995, 1.005), around({1}),
+                        around({{0x1p-126, 0x1p-1022},
+                                {0.9921875, 0x1.FF8p-1},
+                                {1.015625, 0x1.008p0},
+                                {1.49609375, 1.4990234375},
+                                {0.748046875, 0.74951171875},
+                                1.41421356,
+                                2})}};
+}
+
+const Family ln = logarithm("Ln", EXACT(mpfr_log), cLibrary([](Real auto x) { return std::log(x); }));
+const Family log10 = logarithm("Log10", EXACT(mpfr_log10), cLibrary([](Real auto x) { return std::log10(x); }));
+
+const Rows rows{"Exponentials and logarithms", {exp, ln, log10}};
 
 }  // namespace
 }  // namespace qvx::test
