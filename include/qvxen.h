@@ -161,6 +161,15 @@ QVX_API Status QVX_CALL qvxsExp_64f_A26(const Real64f* source, Real64f* destinat
 QVX_API Status QVX_CALL qvxsExp_64f_A50(const Real64f* source, Real64f* destination, int count);
 QVX_API Status QVX_CALL qvxsExp_64f_A53(const Real64f* source, Real64f* destination, int count);
 
+/* Expm1: e^x - 1, for any x, with full relative accuracy near 0. A finite x whose result is too large gives +infinity
+ * and StatusResultOverflow. */
+QVX_API Status QVX_CALL qvxsExpm1_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsExpm1_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsExpm1_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsExpm1_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsExpm1_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsExpm1_64f_A53(const Real64f* source, Real64f* destination, int count);
+
 /* Ln: the natural logarithm, for x > 0. A zero gives -infinity and StatusPole; a negative x gives a NaN and
  * StatusOutOfDomain. */
 QVX_API Status QVX_CALL qvxsLn_32f_A11(const Real32f* source, Real32f* destination, int count);
@@ -177,6 +186,15 @@ QVX_API Status QVX_CALL qvxsLog10_32f_A24(const Real32f* source, Real32f* destin
 QVX_API Status QVX_CALL qvxsLog10_64f_A26(const Real64f* source, Real64f* destination, int count);
 QVX_API Status QVX_CALL qvxsLog10_64f_A50(const Real64f* source, Real64f* destination, int count);
 QVX_API Status QVX_CALL qvxsLog10_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Log1p: ln(1 + x), for x > -1, with full relative accuracy near 0. -1 gives -infinity and StatusPole; an x below -1
+ * gives a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsLog1p_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog1p_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog1p_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog1p_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog1p_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsLog1p_64f_A53(const Real64f* source, Real64f* destination, int count);
 
 /* ==== Hyperbolic functions ==== */
 
