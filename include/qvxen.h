@@ -198,6 +198,57 @@ QVX_API Status QVX_CALL qvxsLog1p_64f_A53(const Real64f* source, Real64f* destin
 
 /* ==== Hyperbolic functions ==== */
 
+/* Sinh: the hyperbolic sine, for any x. A finite x whose result is too large gives an infinity with the sign of x and
+ * StatusResultOverflow. */
+QVX_API Status QVX_CALL qvxsSinh_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Cosh: the hyperbolic cosine, for any x. A finite x whose result is too large gives +infinity and
+ * StatusResultOverflow. */
+QVX_API Status QVX_CALL qvxsCosh_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Tanh: the hyperbolic tangent, for any x. */
+QVX_API Status QVX_CALL qvxsTanh_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Asinh: the inverse hyperbolic sine, for any x. */
+QVX_API Status QVX_CALL qvxsAsinh_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Acosh: the inverse hyperbolic cosine, for x >= 1. A smaller x gives a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsAcosh_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Atanh: the inverse hyperbolic tangent, for |x| < 1. |x| = 1 gives an infinity with the sign of x and StatusPole; a
+ * larger |x| gives a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsAtanh_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_64f_A53(const Real64f* source, Real64f* destination, int count);
+
 /* ==== Trigonometric functions ==== */
 
 /* ==== Inverse trigonometric functions ==== */

@@ -3,6 +3,7 @@
 // e^x = 2^k * 2^(j/N) * e^r, with m = N k + j = round(N x / ln 2) and r = x - m ln 2 / N.
 // A table gives 2^(j/N), and a polynomial gives q = e^r - 1.
 #include "core/frame.h"
+#include "explog/exp_steps.h"
 #include "explog/tables/exp.h"
 
 namespace qvx::explog {
@@ -58,9 +59,7 @@ struct Exp {
 
 // N = 128, with 2^(j/128) rounded to one binary64.
 struct RoundedPowers {
-    struct constantTable {
-        static constexpr int indexBits = 7;
-        static constexpr double stepsPerUnit = 0x40671547652B82FE_f64;  // 128 / ln 2
+    struct constantTable : ExpSteps128 {
         static constexpr double topScaleFrom = 0x40862E3D73697A31_f64;  // 709.78001, where k reaches 1024
     };
 
@@ -74,21 +73,17 @@ struct RoundedPowers {
 
 struct ExpA26 : Exp<ExpA26>, RoundedPowers {
     struct constantTable : RoundedPowers::constantTable {
-        static constexpr double step = 0x3F762E42FEFA39EF_f64;            // ln 2 / 128
+        static constexpr double wholeStep = 0x3F762E42FEFA39EF_f64;       // ln 2 / 128
         static constexpr double underflowsFrom = 0xC086232BDD7ABCD3_f64;  // -708.39642 = ln 2^-1022
     };
 
-    static F64x2 reduce(F64x2 x, F64x2 m) { return x - m * constantTable::step; }
+    static F64x2 reduce(F64x2 x, F64x2 m) { return x - m * constantTable::wholeStep; }
     static F64x2 expm1(F64x2 r) { return (0.5 * r) * r + r; }
 };
 
 struct ExpA50 : Exp<ExpA50>, RoundedPowers {
     struct constantTable : RoundedPowers::constantTable {
-        static constexpr HeadTail<double> step{0x3F762E42FEE00000_f64, 0x3D7A39EF35793C76_f64};  // ln 2 / 128
         static constexpr double underflowsFrom = 0xC086232BDD7ABCD1_f64;  // two steps above ln 2^-1022
-        // (e^r - 1 - r) / r^2
-        static constexpr auto series =
-            polynomial(0x3FDFFFFFFFFFFEB0_f64, 0x3FC55555B7BAE976_f64, 0x3FA55555C2A9C0FA_f64);
     };
 
     static F64x2 reduce(F64x2 x, F64x2 m) { return subtractMultiple(x, m, constantTable::step); }
@@ -97,15 +92,9 @@ struct ExpA50 : Exp<ExpA50>, RoundedPowers {
 
 // N = 64, with 2^(j/64) as head + tail. The head is added last, so the result is rounded essentially once.
 struct ExpA53 : Exp<ExpA53> {
-    struct constantTable {
-        static constexpr int indexBits = 6;
-        static constexpr double stepsPerUnit = 0x40571547652B82FE_f64;                           // 64 / ln 2
-        static constexpr HeadTail<double> step{0x3F862E42FEF00000_f64, 0x3D7473DE6AF278ED_f64};  // ln 2 / 64
+    struct constantTable : ExpSteps64 {
         static constexpr double topScaleFrom = 0x40862E37E7D8BA72_f64;  // 709.77730, where k reaches 1024
         static constexpr double underflowsFrom = ExpA50::constantTable::underflowsFrom;
-        // (e^r - 1 - r) / r^2
-        static constexpr auto series =
-            polynomial(0x3FDFFFFFFFFFD97C_f64, 0x3FC55555555542A1_f64, 0x3FA555574BC3A1BE_f64, 0x3F81111276409C2C_f64);
     };
 
     static F64x2 reduce(F64x2 x, F64x2 m) { return subtractMultiple(x, m, constantTable::step); }

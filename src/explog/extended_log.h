@@ -1,0 +1,80 @@
+// The class A53 of Asinh, Acosh and Atanh: a logarithm whose argument and value are both formed on the x87 unit with
+// 64-bit precision, so that the result is rounded to binary64 only once.
+#pragma once
+
+#include "explog/inverse_hyperbolic.h"
+
+namespace qvx::explog::inverse {
+
+// ln y = k ln 2 + ln(1 + j/256) + ln(1 + u), with y = 2^k (1 + j/256 + f) and u = f / (1 + j/256), for a finite y >= 1.
+inline Extended80 extendedLogCore(ExtendedBits y) {
+    constexpr Extended80 ln2 = extendedFromBits(0x3FFE, 0xB17217F7D1CF79AC);
+    constexpr auto series = polynomial(1.0, 0xBFDFFFFFFFFFFFAF_f64, 0x3FD5555555519F2A_f64, 0xBFCFFFFFE04ECEF7_f64,
+                                       0x3FC9995C6A12E46A_f64, 0xBFC51ED447A1B8C5_f64);  // ln(1 + u) / u
+    constexpr int restBits = 55;  // those below the integer bit and the eight of j
+
+    const int k = y.signAndExponent - extendedBias;
+    const auto& slice = logTable256[(y.significand >> restBits) & 255];
+    const Extended80 f = static_cast<int64_t>(y.significand & ((uint64_t{1} << restBits) - 1)) * 0x1p-63L;
+    const Extended80 u = f * slice.recip;
+    return ((k * ln2 + slice.lnHead) + slice.lnTail) + u * horner(u, series);
+}
+
+using ArgumentPair = std::array<Extended80, 2>;
+
+// Elements go in pairs, and pairs in chunks. A first pass over a chunk forms the arguments of the logarithm and a
+// second takes the logarithms: two short chains of dependent operations overlap far better than one long one.
+// A pair with an element out of range goes through the element path in the first pass, and so does an odd last element.
+//
+// The kernel supplies inFastRange(x), argumentStage(x0, x1), resultOf(logarithm, x) and elementPath(x).
+struct StagedLogLoop {
+    static constexpr Index chunkSize = 128;
+
+    struct StagingSlot {
+        Extended80 argument;
+        Index place;
+    };
+
+    template <class Kernel>
+    static void run(auto operands, Status& runningStatus) {
+        const auto element = [&](Index i) { return std::get<0>(operands.element(i)); };
+        const Index paired = operands.count & ~Index{1};
+        StagingSlot stagingChunk[chunkSize];
+
+        for (Index i = 0; i < paired;) {
+            const Index end = paired - i < chunkSize ? paired : i + chunkSize;
+            StagingSlot* staged = stagingChunk;
+            for (; i < end; i += 2) {
+                if (Kernel::inFastRange(element(i)) && Kernel::inFastRange(element(i + 1))) {
+                    const auto [first, second] = Kernel::argumentStage(element(i), element(i + 1));
+                    *staged++ = {first, i};
+                    *staged++ = {second, i + 1};
+                } else {
+                    finishElements<Kernel>(operands, i, i + 2, runningStatus);
+                }
+            }
+            for (const StagingSlot* slot = stagingChunk; slot != staged; ++slot) {
+                const Extended80 logarithm = extendedLogCore(bitsOf(slot->argument));
+                operands.destination.storeElement(slot->place, Kernel::resultOf(logarithm, element(slot->place)));
+            }
+        }
+        if (paired < operands.count) finishElements<Kernel>(operands, paired, operands.count, runningStatus);
+    }
+};
+
+struct ByExtendedLog {
+    using Guard = FpModeGuard<X87::Bits64, Sse::Nearest>;
+    using Loop = StagedLogLoop;
+
+    static constexpr double invalidResult = 0x7FFFFFFFFFFFFFFF_f64;
+
+    // first <= x < end, for positive bounds whose low words are zero.
+    static bool within(double x, double first, double end) {
+        return highWord(x) - highWord(first) < highWord(end) - highWord(first);
+    }
+};
+
+// An infinity as it is, and a NaN made quiet. A signalling one raises the x87 invalid flag.
+inline Outcome<double> throughX87(double x) { return roundTo<double>(toExtended(x)); }
+
+}  // namespace qvx::explog::inverse

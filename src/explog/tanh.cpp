@@ -1,0 +1,113 @@
+// tanh x, as one polynomial in a = |x| for each of a few pieces of every binade.
+#include "explog/tables/tanh.h"
+
+#include "core/frame.h"
+
+namespace qvx::explog {
+namespace {
+
+// The row of a table for a, from the exponent of a and its first PieceBits fraction bits. Row 1 starts at firstPiece
+// and row 0 takes everything below it. The last row, the constant 1, takes everything that is too large for the others.
+template <int PieceBits, int Rows, Real T>
+auto pieceOf(Vec<T> a, T firstPiece) {
+    constexpr int shift = fractionBits<T> % 32 - PieceBits;
+    auto row = asSigned((leadingWord(a) >> shift) - ((leadingWord(firstPiece) >> shift) - 1));
+    row = row & (row > 0);
+    return asUnsigned(select(row > Rows - 1, Rows - 1, row));
+}
+
+// The polynomials are evaluated in binary64. A NaN needs no care: it comes through them, made quiet.
+template <const auto& tanhPieceTable, int PieceBits, int FirstBinade>
+struct Tanh32 {
+    using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
+    using Loop = EveryBlock<4>;
+
+    static constexpr float oneFrom = 10.0f;
+
+    static F32x4 fastPath(F32x4 x) {
+        const U32x4 row = pieceOf<PieceBits, std::size(tanhPieceTable)>(magnitude(x), powerOfTwo<float>(FirstBinade));
+        // The zero coefficients of the last row must not meet an infinity.
+        const Mask32x4 large = wordInRange(bitsOf(magnitude(x)), bitsOf(oneFrom), bitsOf(infinity<float>) + 1);
+        const F32x4 a = unless(large, magnitude(x));
+        const F64x2 low = horner(widenLow(a), gather(tanhPieceTable, lowHalf(row)));
+        const F64x2 high = horner(widenHigh(a), gather(tanhPieceTable, highHalf(row)));
+        return narrow(low, high) | signOf(x);
+    }
+};
+
+using TanhA11 = Tanh32<tanhPieceTableA11, 4, -5>;
+using TanhA21 = Tanh32<tanhPieceTableA21, 4, -5>;
+using TanhA24 = Tanh32<tanhPieceTableA24, 2, -3>;
+
+// The polynomials are in the distance y from the centre of the piece. The class supplies ofMagnitude(a).
+template <class Class>
+struct Tanh64 {
+    using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
+    using Loop = VectorFallback<4, OneLaneTail>;
+
+    static constexpr double firstPiece = 0.125;
+
+    static Mask64x2 blockRangeTest(F64x2 x) { return isFinite(x); }
+    static F64x2 fastPath(F64x2 x) { return Class::ofMagnitude(magnitude(x)) | signOf(x); }
+
+    static F64x2 specialPath(F64x2 x) {
+        const F64x2 y = select(isFinite(x), fastPath(x), x);  // bit for bit: a signalling NaN stays one
+        return select(magnitude(x) == infinity<double>, signOf(x) | 1.0, y);
+    }
+};
+
+struct TanhA50 : Tanh64<TanhA50> {
+    static F64x2 ofMagnitude(F64x2 a) {
+        const auto piece = gather(tanhPieceTableA50, pieceOf<2, std::size(tanhPieceTableA50)>(a, firstPiece));
+        return horner(a - piece.centre, piece.series);
+    }
+};
+
+// tanh a = constant + y * slope(y). The last sum of the slope, the product and the last sum of all keep their errors.
+struct TanhA53 : Tanh64<TanhA53> {
+    static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;  // 26 bits, so that the product of two heads is exact
+
+    static F64x2 ofMagnitude(F64x2 a) {
+        const auto piece = gather(tanhPieceTableA53, pieceOf<3, std::size(tanhPieceTableA53)>(a, firstPiece));
+        const F64x2 y = a - piece.centre;
+        const auto [slope, slopeError] = twoSum(horner(y, termsOf<1, 9>(piece.slope)) * y, piece.slope[0]);
+
+        const auto [slopeHead, slopeRest] = splitByMask(slope, headMask);
+        const F64x2 slopeTail = slopeError + slopeRest;
+        const auto [yHead, yTail] = splitByMask(y, headMask);
+        const F64x2 productTail = (slopeTail * yTail + yTail * slopeHead) + yHead * slopeTail;
+
+        const auto [sum, sumError] = twoSum(slopeHead * yHead, piece.constant.head);
+        return ((sumError + productTail) + piece.constant.tail) + sum;
+    }
+};
+
+}  // namespace
+}  // namespace qvx::explog
+
+using namespace qvx;
+using namespace qvx::explog;
+
+Status QVX_CALL qvxsTanh_32f_A11(const Real32f* source, Real32f* destination, int count) {
+    return runKernel<TanhA11>(source, destination, count);
+}
+
+Status QVX_CALL qvxsTanh_32f_A21(const Real32f* source, Real32f* destination, int count) {
+    return runKernel<TanhA21>(source, destination, count);
+}
+
+Status QVX_CALL qvxsTanh_32f_A24(const Real32f* source, Real32f* destination, int count) {
+    return runKernel<TanhA24>(source, destination, count);
+}
+
+Status QVX_CALL qvxsTanh_64f_A26(const Real64f* source, Real64f* destination, int count) {
+    return runKernel<TanhA50>(source, destination, count);
+}
+
+Status QVX_CALL qvxsTanh_64f_A50(const Real64f* source, Real64f* destination, int count) {
+    return runKernel<TanhA50>(source, destination, count);
+}
+
+Status QVX_CALL qvxsTanh_64f_A53(const Real64f* source, Real64f* destination, int count) {
+    return runKernel<TanhA53>(source, destination, count);
+}
