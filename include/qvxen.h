@@ -251,6 +251,51 @@ QVX_API Status QVX_CALL qvxsAtanh_64f_A53(const Real64f* source, Real64f* destin
 
 /* ==== Trigonometric functions ==== */
 
+/* Sin: sin x, for any finite x, in radians. An infinity gives a NaN and StatusOutOfDomain. Next to the zeros at
+ * multiples of pi, the error of A11 and A26 is small only in absolute terms. */
+QVX_API Status QVX_CALL qvxsSin_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Cos: cos x, for any finite x. An infinity gives a NaN and StatusOutOfDomain. Next to the zeros, the error of A26 is
+ * small only in absolute terms. */
+QVX_API Status QVX_CALL qvxsCos_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Tan: tan x, for any finite x; the result is always finite. An infinity gives a NaN and StatusOutOfDomain, and in
+ * binary64 so does a NaN. */
+QVX_API Status QVX_CALL qvxsTan_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* SinCos: sin x and cos x in one pass, for any finite x. An infinity gives two NaNs and StatusOutOfDomain. Next to the
+ * zeros, the error of A26 is small only in absolute terms. */
+QVX_API Status QVX_CALL qvxsSinCos_32f_A11(const Real32f* source, Real32f* sine, Real32f* cosine, int count);
+QVX_API Status QVX_CALL qvxsSinCos_32f_A21(const Real32f* source, Real32f* sine, Real32f* cosine, int count);
+QVX_API Status QVX_CALL qvxsSinCos_32f_A24(const Real32f* source, Real32f* sine, Real32f* cosine, int count);
+QVX_API Status QVX_CALL qvxsSinCos_64f_A26(const Real64f* source, Real64f* sine, Real64f* cosine, int count);
+QVX_API Status QVX_CALL qvxsSinCos_64f_A50(const Real64f* source, Real64f* sine, Real64f* cosine, int count);
+QVX_API Status QVX_CALL qvxsSinCos_64f_A53(const Real64f* source, Real64f* sine, Real64f* cosine, int count);
+
+/* CIS: cos x + i sin x, for any finite x. An infinity gives NaN parts, without a warning. The three classes give the
+ * same results. */
+QVX_API Status QVX_CALL qvxsCIS_32fc_A11(const Real32f* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCIS_32fc_A21(const Real32f* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCIS_32fc_A24(const Real32f* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCIS_64fc_A26(const Real64f* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCIS_64fc_A50(const Real64f* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCIS_64fc_A53(const Real64f* source, Complex64fc* destination, int count);
+
 /* ==== Inverse trigonometric functions ==== */
 
 /* ==== Reciprocals and roots ==== */

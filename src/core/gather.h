@@ -74,8 +74,9 @@ void transpose(const std::array<const T*, N>& rows, Vec<T>* columns) {
     }
 }
 
+// GCC 12 can leave this out of a flattened loop that reads wide rows in several places.
 template <class RowOfVectors, class T, class Row, class Index>
-RowOfVectors gatherRows(const Row* table, Index index) {
+[[gnu::always_inline]] inline RowOfVectors gatherRows(const Row* table, Index index) {
     constexpr int width = sizeof(Row) / sizeof(T);
     static_assert(Index::lanes == Vec<T>::lanes && sizeof(RowOfVectors) == width * sizeof(Vec<T>));
     const auto rows =

@@ -1,0 +1,106 @@
+// Angles as k steps of pi/N and a small rest: the steps, their subtraction, and the symmetries that k selects.
+#pragma once
+
+#include "core/formula.h"
+
+namespace qvx::trig {
+
+template <class V>
+struct SineAndCosine {
+    V sine;
+    V cosine;
+};
+
+// ---- Steps
+
+// A constant as a sum, the largest part first. Where the leading parts are short, their multiples are exact.
+template <Real T, int Count>
+struct SumOfParts {
+    T parts[Count];
+
+    constexpr T operator[](int i) const { return parts[i]; }
+
+    [[nodiscard]] constexpr SumOfParts scaledBy(T powerOfTwo) const {
+        SumOfParts scaled = *this;
+        for (T& part : scaled.parts) part *= powerOfTwo;
+        return scaled;
+    }
+};
+
+template <Real T, std::same_as<T>... Rest>
+constexpr SumOfParts<T, 1 + sizeof...(Rest)> sumOfParts(T first, Rest... rest) {
+    return {{first, rest...}};
+}
+
+inline constexpr float twoOverPi32f = 0x3F22F983_f32;
+inline constexpr double twoOverPi64f = 0x3FE45F306DC9C883_f64;
+
+// pi/2 for binary32 arguments, whose k is below 2^13.
+inline constexpr auto halfPiInThree32f = sumOfParts(0x3FC90000_f32, 0x39FDA000_f32, 0x33A22169_f32);
+inline constexpr auto halfPiInFour32f = sumOfParts(0x3FC90000_f32, 0x39FDA000_f32, 0x33A22000_f32, 0x2C34611A_f32);
+inline constexpr auto halfPiInTwo64f = sumOfParts(0x3FF921FB54440000_f64, 0x3D868C234C4C6629_f64);
+
+// pi/2 for binary64 arguments: for k below 2^21, and for k below 2^30.
+inline constexpr auto halfPiInThree64f =
+    sumOfParts(0x3FF921FB54400000_f64, 0x3DD0B4611A600000_f64, 0x3BA3198A2E037073_f64);
+inline constexpr auto halfPiInFour64f =
+    sumOfParts(0x3FF921FB40000000_f64, 0x3E74442D00000000_f64, 0x3CF8469880000000_f64, 0x3B78CC51701B839A_f64);
+
+// ---- Reduction
+
+// x - k * step, one part after the other.
+template <class V, Real T, int Count>
+V subtractSteps(V x, V k, const SumOfParts<T, Count>& step) {
+    unrolled<Count>([&](int i) { x = x - k * step[i]; });
+    return x;
+}
+
+// large - small and its rounding error.
+template <class V>
+HeadTail<V> fastTwoDifference(V large, Like<V> small) {
+    const V difference = large - small;
+    return {difference, (large - difference) - small};
+}
+
+// x - k * step as a head and a correction to it. Taking off the first part is exact.
+template <class V>
+HeadTail<V> subtractStepsKeepingError(V x, V k, const SumOfParts<double, 3>& step) {
+    const auto [head, error] = fastTwoDifference(x - k * step[0], k * step[1]);
+    return {head, error - k * step[2]};
+}
+
+// ---- Symmetries
+
+// A number whose sign bit is that bit of k, for flipSign.
+template <int Bit, class Word>
+auto signFromBit(Vec<Word> k) {
+    return fromBits(k << (8 * sizeof(Word) - 1 - Bit));
+}
+
+// (-1)^k x
+template <Real T>
+Vec<T> negateIfOdd(Vec<Bits<T>> k, Vec<T> x) {
+    return x ^ signFromBit<0>(k);  // no other bit survives the shift
+}
+
+template <class Word>
+auto isOdd(Vec<Word> k) {
+    return signBit(signFromBit<0>(k));
+}
+
+// A quarter turn exchanges the sine and the cosine, but for their signs.
+template <class V, int N>
+SineAndCosine<V> exchangeWhere(Mask<N> mask, SineAndCosine<V> pair) {
+    const V difference = (pair.sine ^ pair.cosine) & mask;
+    return {pair.sine ^ difference, pair.cosine ^ difference};
+}
+
+// The sine and cosine of k pi/2 + r from those of r, s and c.
+// For k mod 4 = 0, 1, 2 and 3 they are (s, c), (c, -s), (-s, -c) and (-c, s).
+template <Real T>
+SineAndCosine<Vec<T>> turnByQuadrants(Vec<Bits<T>> k, SineAndCosine<Vec<T>> ofRest) {
+    const auto [sine, cosine] = exchangeWhere(isOdd(k), ofRest);
+    return {flipSign(sine, signFromBit<1>(k)), flipSign(cosine, signFromBit<1>(k + 1))};
+}
+
+}  // namespace qvx::trig

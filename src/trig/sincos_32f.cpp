@@ -1,0 +1,102 @@
+// SinCos and CIS in binary32.
+//
+// With k = round(x / (pi/2)) and r = x - k pi/2, two polynomials give sin r and cos r on [-pi/4, pi/4], and k mod 4
+// says which is which, and with what sign.
+#include "trig/circle.h"
+#include "trig/pair_kernels.h"
+
+namespace qvx::trig {
+namespace {
+
+// The class supplies halfPi, and sin r / r and cos r in powers of r^2. Their type is the precision of the work.
+template <class Class>
+struct ByQuadrants {
+    using Guard = FpModeGuard<X87::Bits53, Sse::Nearest>;
+    using Loop = WholeBlockFallback<8, OneLaneTail>;
+
+    static constexpr float specialThreshold = 10000;
+
+    static Mask32x4 blockRangeTest(F32x4 x) { return magnitudeAtMost(x, specialThreshold); }
+
+    template <class V>
+    static SineAndCosine<V> evaluate(V x, V k) {
+        using constants = typename Class::constantTable;
+        const V r = subtractSteps(x, k, constants::halfPi);
+        const V u = square(r);
+        return {horner(u, constants::sineSeries) * r, horner(u, constants::cosineSeries)};
+    }
+
+    static SineAndCosine<F32x4> ofRest(F32x4 x, F32x4 k) { return evaluate(x, k); }
+
+    static SineAndCosine<F32x4> sineAndCosine(F32x4 x) {
+        const auto k = roundByShifter(x * twoOverPi32f, integerShifter<float>);
+        return turnByQuadrants(k.bits, Class::ofRest(x, k.value));
+    }
+};
+
+struct MethodA11 : ByQuadrants<MethodA11> {
+    struct constantTable {
+        static constexpr auto halfPi = halfPiInThree32f;
+        static constexpr auto sineSeries = polynomial(1.0f, 0xBE2AA214_f32, 0x3C05BF49_f32);
+        static constexpr auto cosineSeries = polynomial(1.0f, 0xBEFFE09E_f32, 0x3D25B7C3_f32);
+    };
+};
+
+struct MethodA21 : ByQuadrants<MethodA21> {
+    struct constantTable {
+        static constexpr auto halfPi = halfPiInFour32f;
+        static constexpr auto sineSeries = polynomial(1.0f, 0xBE2AAAA3_f32, 0x3C08839D_f32, 0xB94CA1F0_f32);
+        static constexpr auto cosineSeries = polynomial(1.0f, -0.5f, 0x3D2AAAA5_f32, 0xBAB6061A_f32, 0x37CCF5CE_f32);
+    };
+};
+
+struct MethodA24 : ByQuadrants<MethodA24> {
+    struct constantTable {
+        static constexpr auto halfPi = halfPiInTwo64f;
+        static constexpr auto sineSeries =
+            polynomial(1.0, 0xBFC55554527AF340_f64, 0x3F811073AFCE563F_f64, 0xBF29943E0FBEA90A_f64);
+        static constexpr auto cosineSeries =
+            polynomial(1.0, -0.5, 0x3FA55554A115B568_f64, 0xBF56C0C33A81BD97_f64, 0x3EF99EB9C49F772E_f64);
+    };
+
+    static SineAndCosine<F32x4> ofRest(F32x4 x, F32x4 k) {
+        const auto low = evaluate(widenLow(x), widenLow(k));
+        const auto high = evaluate(widenHigh(x), widenHigh(k));
+        return {narrow(low.sine, high.sine), narrow(low.cosine, high.cosine)};
+    }
+};
+
+using SinCosA11 = SinCos<float, MethodA11>;
+using SinCosA21 = SinCos<float, MethodA21>;
+using SinCosA24 = SinCos<float, MethodA24>;
+using CisEveryClass = Cis<float, MethodA24>;
+
+}  // namespace
+}  // namespace qvx::trig
+
+using namespace qvx;
+using namespace qvx::trig;
+
+Status QVX_CALL qvxsSinCos_32f_A11(const Real32f* source, Real32f* sine, Real32f* cosine, int count) {
+    return runKernel<SinCosA11>(source, sine, cosine, count);
+}
+
+Status QVX_CALL qvxsSinCos_32f_A21(const Real32f* source, Real32f* sine, Real32f* cosine, int count) {
+    return runKernel<SinCosA21>(source, sine, cosine, count);
+}
+
+Status QVX_CALL qvxsSinCos_32f_A24(const Real32f* source, Real32f* sine, Real32f* cosine, int count) {
+    return runKernel<SinCosA24>(source, sine, cosine, count);
+}
+
+Status QVX_CALL qvxsCIS_32fc_A11(const Real32f* source, Complex32fc* destination, int count) {
+    return runKernel<CisEveryClass>(source, destination, count);
+}
+
+Status QVX_CALL qvxsCIS_32fc_A21(const Real32f* source, Complex32fc* destination, int count) {
+    return runKernel<CisEveryClass>(source, destination, count);
+}
+
+Status QVX_CALL qvxsCIS_32fc_A24(const Real32f* source, Complex32fc* destination, int count) {
+    return runKernel<CisEveryClass>(source, destination, count);
+}
