@@ -300,6 +300,81 @@ QVX_API Status QVX_CALL qvxsCIS_64fc_A53(const Real64f* source, Complex64fc* des
 
 /* ==== Reciprocals and roots ==== */
 
+/* Inv: 1/x, for any x. A zero gives the infinity of its sign and StatusPole. */
+QVX_API Status QVX_CALL qvxsInv_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInv_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInv_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInv_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsInv_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsInv_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Div, real: first / second, for any arguments. A zero divisor gives StatusPole, with an infinity, or with a NaN for
+ * 0/0. In binary32 a NaN divided by zero does not warn. The three binary64 classes give the same results. */
+QVX_API Status QVX_CALL qvxsDiv_32f_A11(const Real32f* first, const Real32f* second, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsDiv_32f_A21(const Real32f* first, const Real32f* second, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsDiv_32f_A24(const Real32f* first, const Real32f* second, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsDiv_64f_A26(const Real64f* first, const Real64f* second, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsDiv_64f_A50(const Real64f* first, const Real64f* second, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsDiv_64f_A53(const Real64f* first, const Real64f* second, Real64f* destination, int count);
+
+/* Sqrt: the square root, for x >= 0; that of -0 is -0. A negative x gives a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsSqrt_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* InvSqrt: 1/sqrt(x), for x > 0. A zero gives the infinity of its sign and StatusPole; a negative x gives a NaN and
+ * StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsInvSqrt_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvSqrt_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvSqrt_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvSqrt_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvSqrt_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvSqrt_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Cbrt: the cube root, for any x. It has the sign of x. */
+QVX_API Status QVX_CALL qvxsCbrt_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCbrt_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCbrt_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCbrt_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCbrt_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCbrt_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* InvCbrt: 1/cbrt(x), for any x. A zero gives the infinity of its sign and StatusPole. */
+QVX_API Status QVX_CALL qvxsInvCbrt_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvCbrt_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvCbrt_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvCbrt_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvCbrt_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsInvCbrt_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Pow2o3: x^(2/3), the square of the cube root, for any x. */
+QVX_API Status QVX_CALL qvxsPow2o3_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow2o3_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow2o3_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow2o3_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow2o3_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow2o3_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Pow3o2: x^(3/2), for x >= 0; -0 gives -0. A negative x gives a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsPow3o2_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow3o2_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow3o2_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow3o2_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow3o2_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow3o2_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Hypot: sqrt(first^2 + second^2) for any arguments, with no overflow or underflow on the way. An infinity gives
+ * +infinity even beside a NaN. The three classes give the same results. */
+QVX_API Status QVX_CALL qvxsHypot_32f_A11(const Real32f* first, const Real32f* second, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsHypot_32f_A21(const Real32f* first, const Real32f* second, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsHypot_32f_A24(const Real32f* first, const Real32f* second, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsHypot_64f_A26(const Real64f* first, const Real64f* second, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsHypot_64f_A50(const Real64f* first, const Real64f* second, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsHypot_64f_A53(const Real64f* first, const Real64f* second, Real64f* destination, int count);
+
 /* ==== General powers ==== */
 
 /* ==== Error functions and the normal distribution ==== */

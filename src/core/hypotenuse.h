@@ -7,6 +7,7 @@
 
 #include "core/loops.h"
 #include "core/pinned.h"
+#include "core/root_refinement.h"
 #include "core/x87.h"
 
 namespace qvx {
@@ -22,8 +23,6 @@ struct Hypotenuse {
         static constexpr int32_t farApart = single ? 0x02000000 : 0x00600000;
 
         static constexpr uint32_t rootHeadMask = 0xFFFFE000;
-        // ((1 + e)^(-1/2) - 1) / e
-        static constexpr auto rsqrtSeries = polynomial(-0.5, 0.375, -0.3125, 0.2734375, -0.24609375);
 
         // Strictly between these leading words, neither square leaves the normal numbers.
         static constexpr uint32_t windowLow = single ? 0x20800000 : 0x20B00000;   // 2^-62, 2^-500
@@ -77,25 +76,16 @@ private:
     // One coupled Newton step takes g to about sqrt(s) and h to about 1/(2 sqrt(s)); the residual g^2 - s corrects g.
     static F32x4 root(HeadTail<F32x4> sum) {
         const F32x4 s = sum.tail + sum.head;
-        const F32x4 estimate = rsqrtEstimate(s);
-        const F32x4 g0 = s * estimate;
-        const F32x4 h0 = 0.5f * estimate;
-        const F32x4 step = 0.5f - h0 * g0;
-        const F32x4 h = h0 + h0 * step;
-        const F32x4 g = g0 + g0 * step;
-
+        const auto [g, h] = coupledNewtonStep(rsqrtEstimate(s), s);
         const auto [gHead, gTail] = splitByMask(g, constantTable::rootHeadMask);
         const F32x4 residual = (((square(gHead) - sum.head) + gHead * gTail) - sum.tail) + gTail * g;
         return g - residual * h;
     }
 
-    // With the seed y and e = s y^2 - 1, sqrt(s) = s y (1 + e)^(-1/2). The product head * y is exact.
+    // sqrt(s) = s / sqrt(s)
     static HeadTail<F64x2> rootInTwoParts(HeadTail<F64x2> sum) {
         const F64x2 s = sum.tail + sum.head;
-        const F64x2 y = rsqrtSeed64(s);
-        const F64x2 e = (sum.head * square(y) - 1.0) + sum.tail * square(y);
-        const F64x2 correction = horner(e, constantTable::rsqrtSeries) * e;
-        return {sum.head * y, (correction * y) * s + sum.tail * y};
+        return refineSeed<5>(rsqrtSeed64(s), sum).times(s, sum);
     }
 
     static F64x2 root(HeadTail<F64x2> sum) {

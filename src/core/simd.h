@@ -236,6 +236,15 @@ inline Mask64x2 lowHalf(Mask32x4 mask) { return {_mm_unpacklo_ps(mask.raw, mask.
 inline Mask64x2 highHalf(Mask32x4 mask) { return {_mm_unpackhi_ps(mask.raw, mask.raw)}; }
 inline Mask32x4 join(Mask64x2 low, Mask64x2 high) { return {evenLanes(F32x4(low.raw), F32x4(high.raw)).raw}; }
 
+// ---- Short integers
+
+// Every 16-bit piece of x, times factor / 2^16, rounded down: a division of short integers by a constant.
+template <std::unsigned_integral T>
+Vec<T> multiplyHigh16(Vec<T> x, uint16_t factor) {
+    const U32x4 factors = factor * 0x00010001u;
+    return Vec<T>(Register<T>(_mm_mulhi_epu16(__m128i(x.raw), __m128i(factors.raw))));
+}
+
 // ---- Conversions, rounding in the SSE mode in force
 
 inline F64x2 widenLow(F32x4 x) { return F64x2(_mm_cvtps_pd(x.raw)); }

@@ -1,0 +1,66 @@
+// What Sqrt, InvSqrt and Pow3o2 share. All start from the processor's estimate of 1/sqrt(x).
+#pragma once
+
+#include "core/frame.h"
+#include "core/root_refinement.h"
+
+namespace qvx::power {
+
+// ---- Seeds. That of a zero is zero, so that x * seed is the root of a zero too.
+
+inline F32x4 rootSeed(F32x4 x) { return unless(x == 0.0f, rsqrtEstimate(x)); }
+inline F64x2 rootSeed(F64x2 x) { return rsqrtSeed64(x) & isPositiveNormal(x); }
+
+// 9 (binary64: 21) significant bits. A product of two such numbers is exact.
+template <Real T>
+inline constexpr Bits<T> shortMask = static_cast<Bits<T>>(sizeof(T) == 4 ? 0xFFFF8000 : 0xFFFFFFFF00000000);
+
+template <Real T>
+HeadTail<Vec<T>> splitShort(Vec<T> x) {
+    return splitByMask(x, shortMask<T>);
+}
+
+// ---- Range tests. Under denormals-are-zero, the first passes a subnormal as a zero and the second does not.
+
+template <Real T>
+auto equalsZeroOrIsPositiveNormal(Vec<T> x) {
+    return isPositiveNormal(x) | (x == T{0});
+}
+
+inline Mask64x2 isZeroOrPositiveNormal(F64x2 x) {
+    return isPositiveNormal(x) | (((highWord(x) & magnitudeMask<float>) | lowWord(x)) == 0u);
+}
+
+// ---- Roots
+
+// One Newton step from s = x y: sqrt(x) = s (3 - s y) / 2.
+inline F32x4 newtonSqrt(F32x4 x) {
+    const F32x4 y = rootSeed(x);
+    const F32x4 s = x * y;
+    return (y * s - 3.0f) * (s * -0.5f);
+}
+
+// x / sqrt(x), rounded essentially once: the exact head of the product is added last.
+template <Real T>
+Vec<T> rootFromParts(Vec<T> x, ReciprocalRoot<T> reciprocal) {
+    const auto [head, tail] = reciprocal.times(x, splitShort(x));
+    return tail + head;
+}
+
+// ---- The element path of x^(1/2) and x^(3/2). The class supplies its fast path, and ofSubnormal(x).
+
+template <class Class, Real T>
+struct HalfIntegerPower {
+    using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
+
+    static Outcome<T> elementPath(T x) {
+        if (isPositiveNormal(x)) return onOneLane(Class::fastPath, x);
+        if (isZero(x)) return x;
+        if (isNaN(x)) return quiet(x);
+        if (signBit(x)) return {defaultNaN<T>, StatusOutOfDomain};
+        if (isInfinite(x)) return x;
+        return Class::ofSubnormal(x);
+    }
+};
+
+}  // namespace qvx::power
