@@ -298,6 +298,39 @@ QVX_API Status QVX_CALL qvxsCIS_64fc_A53(const Real64f* source, Complex64fc* des
 
 /* ==== Inverse trigonometric functions ==== */
 
+/* Asin: the angle in [-pi/2, pi/2] whose sine is x, for |x| <= 1. A larger |x| gives a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsAsin_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Acos: the angle in [0, pi] whose cosine is x, for |x| <= 1. A larger |x| gives a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsAcos_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Atan: the angle in [-pi/2, pi/2] whose tangent is x, for any x. */
+QVX_API Status QVX_CALL qvxsAtan_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Atan2: the angle in [-pi, pi] of the point (x, y), for any arguments; the ordinate comes first. The result has the
+ * sign of y, and an x of -0 counts as negative. */
+QVX_API Status QVX_CALL qvxsAtan2_32f_A11(const Real32f* y, const Real32f* x, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan2_32f_A21(const Real32f* y, const Real32f* x, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan2_32f_A24(const Real32f* y, const Real32f* x, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan2_64f_A26(const Real64f* y, const Real64f* x, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan2_64f_A50(const Real64f* y, const Real64f* x, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan2_64f_A53(const Real64f* y, const Real64f* x, Real64f* destination, int count);
+
 /* ==== Reciprocals and roots ==== */
 
 /* Inv: 1/x, for any x. A zero gives the infinity of its sign and StatusPole. */
