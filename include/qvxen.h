@@ -410,6 +410,25 @@ QVX_API Status QVX_CALL qvxsHypot_64f_A53(const Real64f* first, const Real64f* s
 
 /* ==== General powers ==== */
 
+/* Pow: base^exponent. A negative finite base needs an integral exponent, or gives a NaN and StatusOutOfDomain. A zero
+ * base with a negative exponent gives an infinity and the same warning. x^0 and 1^y are 1 even for a NaN. Overflow and
+ * underflow give no warning. The three binary32 classes give the same results. */
+QVX_API Status QVX_CALL qvxsPow_32f_A11(const Real32f* base, const Real32f* exponent, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow_32f_A21(const Real32f* base, const Real32f* exponent, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow_32f_A24(const Real32f* base, const Real32f* exponent, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow_64f_A26(const Real64f* base, const Real64f* exponent, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow_64f_A50(const Real64f* base, const Real64f* exponent, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsPow_64f_A53(const Real64f* base, const Real64f* exponent, Real64f* destination, int count);
+
+/* Powx: Pow with one exponent for all elements. The exponent 2, and except in A24 and A53 also 3 and 4, is computed by
+ * multiplication. */
+QVX_API Status QVX_CALL qvxsPowx_32f_A11(const Real32f* base, Real32f exponent, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPowx_32f_A21(const Real32f* base, Real32f exponent, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPowx_32f_A24(const Real32f* base, Real32f exponent, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsPowx_64f_A26(const Real64f* base, Real64f exponent, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsPowx_64f_A50(const Real64f* base, Real64f exponent, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsPowx_64f_A53(const Real64f* base, Real64f exponent, Real64f* destination, int count);
+
 /* ==== Error functions and the normal distribution ==== */
 
 /* ==== Complex products and quotients ==== */
