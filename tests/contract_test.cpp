@@ -193,6 +193,37 @@ TEST_P(Contract, IgnoresTheModesThatItGuards) {
     }
 }
 
+// Flushing may cost a result the subnormal part of its value, and another route may give other last bits. No more.
+TEST_P(Contract, KeepsItsDigitsUnderTheFlushingModes) {
+    const Precision p = function.precision;
+    const double leastNormal = std::ldexp(1.0, 1 - maxExponent(p));
+    const double tolerance = function.relative ? 2 * function.limit : std::ldexp(16.0, -fractionWidth(p));
+    const auto isSubnormal = [&](uint64_t part) {
+        return decode(p, part) != 0 && std::abs(decode(p, part)) < leastNormal;
+    };
+
+    std::vector<Region> regions = function.family->regions;
+    regions.emplace_back(eitherSign(binades({0x1p120, 0x1p1016})));
+    regions.emplace_back(eitherSign(binades({0x1p-126, 0x1p-1022}, {0x1p-110, 0x1p-990})));
+    for (const Region& region : regions) {
+        for (const int count : {3, 403}) {
+            const auto elements = function.draw(region, random, count);
+            const auto plain = evaluate(function, elements).results;
+            const auto flushed =
+                evaluate(function, elements, {.sse = 0u | sseNearest | flushToZero | denormalsAreZero}).results;
+            for (int i = 0; i < count; ++i) {
+                const double size = std::abs(decode(p, plain[i][0])) + std::abs(decode(p, plain[i][1]));
+                if (std::ranges::any_of(elements[i], isSubnormal) || !std::isfinite(size)) continue;
+                for (int part = 0; part < shape.resultParts(); ++part) {
+                    ASSERT_NEAR(decode(p, flushed[i][part]), decode(p, plain[i][part]),
+                                tolerance * size + 4 * leastNormal)
+                        << describe(p, elements[i].data(), shape.argumentParts());
+                }
+            }
+        }
+    }
+}
+
 TEST_P(Contract, DoesNotWarnOfUsualArguments) {
     for (const int count : {1, 7, 500}) {
         EXPECT_EQ(evaluate(function, function.draw(function.family->usual, random, count)).status, StatusOk);

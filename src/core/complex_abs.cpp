@@ -9,10 +9,13 @@ template <class Complex, X87 x87Precision>
 struct ComplexAbs {
     using T = decltype(Complex::re);
     using Guard = FpModeGuard<x87Precision, Sse::Nearest>;
-    using Loop = WholeBlockFallback<2 * Vec<T>::lanes, ElementTail>;
+    using Loop = FlushProofLoop<WholeBlockFallback<2 * Vec<T>::lanes, ElementTail>>;
+
+    static constexpr auto flushProofRange = Hypotenuse<T>::flushProofRange;
 
     static auto fastPath(ComplexLanes<Vec<T>> z) { return Hypotenuse<T>::fastPath(z.re, z.im); }
     static T elementPath(Complex z) { return Hypotenuse<T>::elementPath(z.re, z.im); }
+    static T flushProofPath(Complex z) { return Hypotenuse<T>::flushProofPath(z.re, z.im); }
 };
 
 using Abs32fc = ComplexAbs<Complex32fc, X87::Callers>;

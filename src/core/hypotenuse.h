@@ -5,7 +5,7 @@
 // and the head is exact. An estimate of the reciprocal root is then corrected against both parts.
 #pragma once
 
-#include "core/loops.h"
+#include "core/flush_proof_loop.h"
 #include "core/pinned.h"
 #include "core/root_refinement.h"
 #include "core/x87.h"
@@ -47,6 +47,15 @@ struct Hypotenuse {
         if (isZero(b)) return magnitude(quiet(a));
         if (isZero(a)) return magnitude(quiet(b));
         return outsideWindow(a, b);
+    }
+
+    // Below it the tail of the sum of squares can be subnormal, and above it the square of the binary64 seed.
+    static constexpr FlushProofRange<T> flushProofRange{powerOfTwo<T>(single ? -50 : -480),
+                                                        powerOfTwo<T>(single ? 127 : 510)};
+
+    static T flushProofPath(T a, T b) {
+        const bool ordinary = isFinite(a) && isFinite(b) && !isZero(a) && !isZero(b);
+        return ordinary ? outsideWindow(a, b) : elementPath(a, b);
     }
 
 private:
@@ -100,6 +109,8 @@ private:
 
     // Binary64 parts are divided by about the larger one's power of two, and the root is multiplied by it again.
     static double outsideWindow(double a, double b) {
+        if (a == 0 && b == 0) return 0;  // two subnormals, under denormals-are-zero
+
         constexpr int lastTinyField = 16;
         constexpr int topField = 0x7FE;
         const int field = exponentField(a) > exponentField(b) ? exponentField(a) : exponentField(b);

@@ -132,6 +132,12 @@ struct Operands {
             return Group<typename S::Element>::of([&](int lane) { return source.element(indexOf(lane)); });
         });
     }
+    // The elements from first to before end, as a call of their own.
+    [[nodiscard]] Operands slice(Index first, Index end) const {
+        return {fromEachSource([&]<class S>(S source) { return S{source.elements + first}; }),
+                {destination.elements + first},
+                end - first};
+    }
 
 private:
     [[nodiscard]] auto fromEachSource(auto read) const {

@@ -8,7 +8,9 @@ namespace {
 template <Real T, X87 x87Precision>
 struct Hypot {
     using Guard = FpModeGuard<x87Precision, Sse::Nearest>;
-    using Loop = WholeBlockFallback<2 * Vec<T>::lanes, ElementTail>;
+    using Loop = FlushProofLoop<WholeBlockFallback<2 * Vec<T>::lanes, ElementTail>>;
+
+    static constexpr auto flushProofRange = Hypotenuse<T>::flushProofRange;
 
     static auto fastPath(Vec<T> a, Vec<T> b) { return Hypotenuse<T>::fastPath(a, b); }
 
@@ -17,6 +19,10 @@ struct Hypot {
         if (isZero(a) && !isNaN(b)) return magnitude(b);
         if (isZero(b) && !isNaN(a)) return magnitude(a);
         return Hypotenuse<T>::elementPath(b, a);
+    }
+
+    static T flushProofPath(T a, T b) {
+        return isZero(a) || isZero(b) ? elementPath(a, b) : Hypotenuse<T>::flushProofPath(b, a);
     }
 };
 

@@ -61,9 +61,9 @@ struct RedoWithPolesFirst {
     }
 };
 
-struct InvSqrtA24 : InvSqrt32 {
+struct InvSqrtA24 : InvSqrt32, FlushProofRoot<InvSqrtA24, float, -1> {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = BlockLoop<8, RedoWithPolesFirst, OneLaneTail>;
+    using Loop = FlushProofLoop<BlockLoop<8, RedoWithPolesFirst, OneLaneTail>>;
 
     static Mask32x4 blockRangeTest(F32x4 x) { return isPositiveNormal(x); }
     static F32x4 fastPath(F32x4 x) { return refineSeed<3>(headOf(rsqrtEstimate(x), shortMask<float>), x).value(); }
@@ -71,13 +71,15 @@ struct InvSqrtA24 : InvSqrt32 {
     static F32x4 specialPath(F32x4 x) {
         return withLimits(x, inDouble([](F64x2 wide) { return squareRoot(wide) / wide; }, x));
     }
+
+    static Outcome<float> elementPath(float x) { return {onOneLane(specialPath, x), warningOf(x)}; }
 };
 
 // The class supplies its fast path.
 template <class Class>
-struct InvSqrt64 {
+struct InvSqrt64 : FlushProofRoot<Class, double, -1> {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = WholeBlockFallback<4, OneLaneTail>;
+    using Loop = FlushProofLoop<WholeBlockFallback<4, OneLaneTail>>;
 
     static Mask64x2 blockRangeTest(F64x2 x) { return isPositiveNormal(x); }
 

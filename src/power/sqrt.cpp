@@ -21,7 +21,9 @@ struct SqrtA21 : Sqrt32<SqrtA21, 16, ElementTail> {
 };
 
 // After a Newton step to g, the residual g^2 - x gives a second one.
-struct SqrtA24 : Sqrt32<SqrtA24, 8, OneLaneTail> {
+struct SqrtA24 : Sqrt32<SqrtA24, 8, OneLaneTail>, FlushProofRoot<SqrtA24, float, 1> {
+    using Loop = FlushProofLoop<Sqrt32::Loop>;
+
     struct constantTable {
         static constexpr uint32_t rootHeadMask = 0xFFFF0000;  // 8 bits, so that head^2 and head * tail are exact
     };
@@ -36,8 +38,8 @@ struct SqrtA24 : Sqrt32<SqrtA24, 8, OneLaneTail> {
 
 // The class supplies quotient(a, x, y), which is a / sqrt(x) from the seed y.
 template <class Class, int BlockSize, class Tail>
-struct Sqrt64 : HalfIntegerPower<Class, double> {
-    using Loop = WholeBlockFallback<BlockSize, Tail>;
+struct Sqrt64 : HalfIntegerPower<Class, double>, FlushProofRoot<Class, double, 1> {
+    using Loop = FlushProofLoop<WholeBlockFallback<BlockSize, Tail>>;
 
     static F64x2 fastPath(F64x2 x) { return Class::quotient(x, x, rootSeed(x)); }
 

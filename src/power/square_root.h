@@ -1,6 +1,7 @@
 // What Sqrt, InvSqrt and Pow3o2 share. All start from the processor's estimate of 1/sqrt(x).
 #pragma once
 
+#include "core/flush_proof_loop.h"
 #include "core/frame.h"
 #include "core/root_refinement.h"
 
@@ -46,6 +47,23 @@ Vec<T> rootFromParts(Vec<T> x, ReciprocalRoot<T> reciprocal) {
     const auto [head, tail] = reciprocal.times(x, splitShort(x));
     return tail + head;
 }
+
+// ---- Under denormals-are-zero
+
+// x^(Halves / 2), for Halves = 1 or -1. The class supplies its element path.
+template <class Class, Real T, int Halves>
+struct FlushProofRoot {
+    // Below it a residual or a tail of x is subnormal, and above it the square of the seed.
+    static constexpr FlushProofRange<T> flushProofRange{smallestNormal<T> * powerOfTwo<T>(fractionBits<T> + 3),
+                                                        1 / smallestNormal<T>};
+
+    // A power of 4 takes x toward 1, and changes no bit of the root's significand.
+    static Outcome<T> flushProofPath(T x) {
+        if (!isPositiveNormal(x)) return Class::elementPath(x);
+        const int k = x < 1 ? 32 : -32;
+        return onOneLane(Class::fastPath, x * powerOfTwo<T>(2 * k)) * powerOfTwo<T>(-Halves * k);
+    }
+};
 
 // ---- The element path of x^(1/2) and x^(3/2). The class supplies its fast path, and ofSubnormal(x).
 

@@ -1,6 +1,7 @@
 // What the Atan2 kernels of both precisions share.
 #pragma once
 
+#include "core/flush_proof_loop.h"
 #include "trig/arctangent.h"
 
 namespace qvx::trig {
@@ -21,6 +22,10 @@ auto bothInWindow(Vec<T> y, Vec<T> x, uint32_t first, uint32_t end) {
 template <Real T>
 struct Atan2OnX87 {
     static Outcome<T> elementPath(T y, T x) { return roundTo<T>(x87Atan2(toExtended(y), toExtended(x))); }
+
+    // Nor does it know denormals-are-zero. Below this range, a difference of coordinates can be subnormal.
+    static constexpr FlushProofRange<T> flushProofRange{smallestNormal<T> * powerOfTwo<T>(fractionBits<T> + 3)};
+    static constexpr auto& flushProofPath = elementPath;
 };
 
 }  // namespace qvx::trig

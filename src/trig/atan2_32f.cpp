@@ -55,6 +55,11 @@ struct Atan2A11 : Atan2ByRatio<Atan2A11, OneLaneTail> {
 
 // A true division needs no window, only coordinates that are finite and not zero. One product shows that for many.
 struct Atan2A21 : Atan2ByRatio<Atan2A21, LoneTestTail> {
+    using Loop = FlushProofLoop<Atan2::Loop>;
+
+    // The product can let two subnormals pass, which denormals-are-zero would turn into 0 / 0.
+    static constexpr FlushProofRange<float> flushProofRange{smallestNormal<float>};
+
     struct constantTable {
         static constexpr auto series = polynomial(1.0f, 0xBEAAAA49_f32, 0x3E4CB79F_f32, 0xBE1161F8_f32, 0x3DD96474_f32,
                                                   0xBD987629_f32, 0x3D2BC384_f32, 0xBC7F2631_f32, 0x3B322CC0_f32);
@@ -81,6 +86,8 @@ struct Atan2A21 : Atan2ByRatio<Atan2A21, LoneTestTail> {
 
 // v is formed in binary64, and carried on in two parts.
 struct Atan2A24 : Atan2<LoneTestTail> {
+    using Loop = FlushProofLoop<Atan2::Loop>;
+
     struct constantTable {
         static constexpr float boundaries[] = {0.375f, 0.72f, 1.75f, 2.6875f};
         static constexpr ArctangentCentre<float> centres[] = {

@@ -18,7 +18,7 @@ struct BlocksToMultipleOf16 {
 
 struct Atan2 : Atan2OnX87<double> {
     using Guard = FpModeGuard<X87::Bits64, Sse::Nearest>;
-    using Loop = BlocksToMultipleOf16;
+    using Loop = FlushProofLoop<BlocksToMultipleOf16>;
 
     static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;  // 26 bits
 

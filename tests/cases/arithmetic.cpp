@@ -49,6 +49,11 @@ TEST(ComplexAbs, SpecialValues) {
     expectCases("Abs_64fc", {{{negativeQuietNaN, 1}, {negativeQuietNaN}}});
 }
 
+TEST(ComplexAbs, TwoSubnormalsAreZeroUnderDenormalsAreZero) {
+    expectCases("Abs_64fc|Hypot_64f", {{{leastSubnormal, bits(0x000FFFFFFFFFFFFF)}, {0}}},
+                {.caller = {.sse = 0u | sseNearest | denormalsAreZero}});
+}
+
 TEST(ComplexAbs, StaysFiniteJustBelowTheLargestNumber) {
     expectCases("Abs_64fc", {{{bits(0x7FE6C00000000000), bits(0x7FE6800000000000)}, {bits(0x7FEFFF3FFDBFF280)}}});
 }

@@ -119,5 +119,16 @@ TEST(Atan2, Binary64BlocksEndAtAMultipleOf16) {
     EXPECT_EQ(evaluateValues(atan2, points).results, expected);
 }
 
+// The large neighbours keep the product of the block's coordinates in range.
+TEST(Atan2, TwoSubnormalsHaveAnAngleUnderDenormalsAreZero) {
+    std::vector<std::vector<Value>> points(8, {1, 1});
+    for (int i = 1; i < 4; ++i) points[i] = {0x1p42, 0x1p42};
+    points[0] = {0x1p-130, 0x1p-130};
+    const auto angles =
+        evaluateValues(*exportsMatching("Atan2_32f_A21")[0], points, {.sse = 0u | sseNearest | denormalsAreZero})
+            .results;
+    EXPECT_EQ(angles[0][0], 0x3F490FDB);  // pi/4
+}
+
 }  // namespace
 }  // namespace qvx::test
