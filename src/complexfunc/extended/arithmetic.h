@@ -8,8 +8,6 @@ namespace qvx::complexfunc {
 
 using ExtendedPair = HeadTail<Extended80>;
 
-inline constexpr Extended80 piExt = extendedFromBits(0x4000, 0xC90FDAA22168C235);
-
 // ---- Bit patterns
 
 inline constexpr uint64_t integerBit = uint64_t{1} << 63;
@@ -75,6 +73,13 @@ ExtendedPair shortenHead(ExtendedPair v) {
     return {head, rest + v.tail};
 }
 
+// The same sum with its head rounded to a multiple of 2^Place.
+template <int Place>
+ExtendedPair roundHeadAtPlace(ExtendedPair v) {
+    const auto [head, rest] = splitAtPlace<Place>(v.head);
+    return {head, rest + v.tail};
+}
+
 inline Extended80 sumOf(ExtendedPair v) { return v.head + v.tail; }
 
 // A number beside its parts.
@@ -87,22 +92,33 @@ struct SplitValue {
     explicit SplitValue(ExtendedPair parts) : SplitValue(sumOf(parts), parts) {}
 
     // value^2, with an exact head.
-    [[nodiscard]] ExtendedPair squared() const { return {square(head), (value + head) * tail}; }
+    [[nodiscard]] SplitValue squared() const { return SplitValue({square(head), (value + head) * tail}); }
 };
 
-// 1/d with a head of about Length bits, for a d whose head is short too. The residual of the quotient corrects it.
+// The sum of v with a head of about Length bits, taken from the rounded sum.
+template <int Length>
+ExtendedPair resplit(ExtendedPair v) {
+    const Extended80 head = splitLeading<Length>(sumOf(v)).head;
+    return {head, (v.head - head) + v.tail};
+}
+
+// 1/d to more than 64 bits, from its rounded value in two parts. The product of the two heads is exact.
+inline SplitValue refineReciprocal(ExtendedPair d, const SplitValue& r) {
+    const Extended80 residual = (d.tail * r.value + d.head * r.tail) + (d.head * r.head - 1);
+    return {r.value, {r.head, r.tail - residual * r.value}};
+}
+
+// The same with a head of about Length bits.
 template <int Length>
 SplitValue reciprocalOf(ExtendedPair d) {
     const Extended80 r = 1 / sumOf(d);
-    const auto [head, tail] = splitLeading<Length>(r);
-    const Extended80 residual = (d.tail * r + d.head * tail) + (d.head * head - 1);
-    return {r, {head, tail - residual * r}};
+    return refineReciprocal(d, {r, splitLeading<Length>(r)});
 }
 
 // The root of w to more than 64 bits, from its rounded value in two parts. The square of that head is exact.
-inline ExtendedPair refineRoot(ExtendedPair w, ExtendedPair root) {
+inline SplitValue refineRoot(ExtendedPair w, ExtendedPair root) {
     const Extended80 residual = w.tail + ((w.head - square(root.head)) - root.head * root.tail);
-    return {root.head, (root.tail + residual / sumOf(root)) * 0.5};
+    return SplitValue({root.head, (root.tail + residual / sumOf(root)) * 0.5});
 }
 
 // ---- Results that come with a flag

@@ -90,7 +90,7 @@ Extended80 angleByTable(Extended80 u, Extended80 v, int axis, bool falling) {
     const SplitValue r = reciprocalOf<16>({vHead + c * uHead, vTail + c * uTail});
 
     const SplitValue q({r.head * numerator.head, r.head * numerator.tail + r.tail * sumOf(numerator)});
-    const Extended80 low = excessByFourTerms(q.value, sumOf(q.squared())) + q.tail;
+    const Extended80 low = excessByFourTerms(q.value, q.squared().value) + q.tail;
 
     const Extended80 direction = minusOneIf(falling);
     const auto [head, tail] = atanAngleTable[axis + (falling ? -n : n)];

@@ -65,8 +65,8 @@ ExtendedPair scaledExp(const ExpTableStep& step) {
     Extended80 result;
     if (step.n() >= constantTable::lastCarefulStep && x < constantTable::subnormalBelow) {
         // A head that is scaled exactly, so that the subnormal result is rounded once.
-        const Extended80 head = splitLeading<52>(sumOf(y)).head;
-        result = scale(y.tail + (y.head - head)) + scale(head);
+        const auto [head, tail] = resplit<52>(y);
+        result = scale(tail) + scale(head);
     } else {
         result = scale(sumOf(y));
     }

@@ -9,6 +9,8 @@
 
 namespace qvx::complexfunc {
 
+inline constexpr Extended80 piExt = extendedFromBits(0x4000, 0xC90FDAA22168C235);
+
 struct SineAndCosine {
     Extended80 sine;
     Extended80 cosine;

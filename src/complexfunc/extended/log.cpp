@@ -44,7 +44,7 @@ bool within(uint32_t key, const uint32_t (&range)[2]) { return key - range[0] <=
 
 // ln(1 + t) / t - 1, with an exact head.
 ExtendedPair relativeExcess(const SplitValue& t, const ExtendedPolynomial<13>& rest) {
-    const Extended80 higherTerms = inTwoChains(t.value, sumOf(t.squared()), rest);
+    const Extended80 higherTerms = inTwoChains(t.value, t.squared().value, rest);
     return {constantTable::thirdHead * t.head * t.head - 0.5 * t.head,
             (constantTable::thirdHead * t.tail * (t.head + t.value) + higherTerms) - 0.5 * t.tail};
 }

@@ -49,27 +49,22 @@ struct ShortSeries {
     }
 };
 
-// s(z) = c_1 z + c_2 z^2 + ... at z = r^2, to more than 64 bits. c_1 and c_2 each have a short head, whose product with
-// the head of r^2 or r^4 is exact.
+// s(z) = c_1 z + c_2 z^2 + ... to more than 64 bits. c_1 and c_2 each have a short head, whose product with the head of
+// z or z^2 is exact.
 template <int Degree>
 struct LongSeries {
     Extended80 firstHead;
     Extended80 secondHead;
     ExtendedPolynomial<Degree> rest;  // the tails of c_1 and c_2, then c_3, ...
 
-    [[nodiscard]] ExtendedPair byTwoChains(const SplitValue& r) const {
-        const SplitValue z(r.squared());
-        const SplitValue zSquared(z.squared());
-        return withHeads(z, zSquared, inTwoChains(z.value, zSquared.value, rest));
+    [[nodiscard]] ExtendedPair byTwoChains(const SplitValue& z) const {
+        return withHeads(z, inTwoChains(z.value, z.squared().value, rest));
     }
-
-    [[nodiscard]] ExtendedPair byOneChain(const SplitValue& r) const {
-        const SplitValue z(r.squared());
-        return withHeads(z, SplitValue(z.squared()), inOneChain(z.value, rest));
-    }
+    [[nodiscard]] ExtendedPair byOneChain(const SplitValue& z) const { return withHeads(z, inOneChain(z.value, rest)); }
 
 private:
-    [[nodiscard]] ExtendedPair withHeads(const SplitValue& z, const SplitValue& zSquared, Extended80 sum) const {
+    [[nodiscard]] ExtendedPair withHeads(const SplitValue& z, Extended80 sum) const {
+        const SplitValue zSquared = z.squared();
         return {secondHead * zSquared.head + firstHead * z.head,
                 firstHead * z.tail + (secondHead * zSquared.tail + sum)};
     }
@@ -80,11 +75,10 @@ inline ExtendedPair timesOnePlus(const SplitValue& r, ExtendedPair s) {
     return {r.head + s.head * r.head, r.tail + (s.head * r.tail + s.tail * r.value)};
 }
 
-// The same sum with its head rounded to a multiple of 2^Place.
-template <int Place>
-ExtendedPair roundHeadAtPlace(ExtendedPair v) {
-    const auto [head, rest] = splitAtPlace<Place>(v.head);
-    return {head, rest + v.tail};
+// The same as one number, with the rounding error of that head put back.
+inline Extended80 roundedTimesOnePlus(const SplitValue& r, ExtendedPair s) {
+    const auto [sum, error] = fastTwoSum(r.head, s.head * r.head);
+    return sum + (error + timesOnePlus(r, s).tail);
 }
 
 }  // namespace qvx::complexfunc

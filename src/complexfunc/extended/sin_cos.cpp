@@ -49,19 +49,10 @@ struct constantTable {
 // With a head of 12 bits, the fourth power of that head and its products with the heads of a series are exact.
 using Reduction = AngleReduction<12>;
 
-ExtendedPair withShortHead(ExtendedPair series) {
-    const Extended80 head = splitLeading<11>(sumOf(series)).head;
-    return {head, (series.head - head) + series.tail};
-}
-
-Extended80 sineFrom(const SplitValue& r, ExtendedPair series) {
-    const ExtendedPair s = withShortHead(series);
-    const auto [sum, error] = fastTwoSum(r.head, s.head * r.head);
-    return sum + (error + ((s.tail * r.value + r.tail * s.head) + r.tail));
-}
+Extended80 sineFrom(const SplitValue& r, ExtendedPair series) { return roundedTimesOnePlus(r, resplit<11>(series)); }
 
 Extended80 cosineFrom(ExtendedPair series) {
-    const ExtendedPair c = withShortHead(series);
+    const ExtendedPair c = resplit<11>(series);
     const auto [sum, error] = fastTwoSum(1.0L, c.head);
     return sum + (error + c.tail);
 }
@@ -70,8 +61,8 @@ Extended80 quadrantSign(uint32_t quadrant) { return minusOneIf((quadrant & 2) !=
 
 // sin(quadrant * pi/2 + r)
 Extended80 sineInQuadrant(uint32_t quadrant, const SplitValue& r) {
-    const Extended80 value = quadrant % 2 == 0 ? sineFrom(r, constantTable::sine.byTwoChains(r))
-                                               : cosineFrom(constantTable::cosine.byTwoChains(r));
+    const Extended80 value = quadrant % 2 == 0 ? sineFrom(r, constantTable::sine.byTwoChains(r.squared()))
+                                               : cosineFrom(constantTable::cosine.byTwoChains(r.squared()));
     return value * quadrantSign(quadrant);
 }
 
@@ -109,8 +100,8 @@ SineAndCosine bothOfSmall(Extended80 x) {
     if (binadeOf(x) < constantTable::reducedFromBinade) return bothOfSmall(x);
     if (binadeOf(x) == nonFiniteBinade) return {notANumber(x), notANumber(x)};
     const auto [quadrant, r] = Reduction::of(magnitude(x));
-    const Extended80 values[] = {sineFrom(r, constantTable::sine.byOneChain(r)),
-                                 cosineFrom(constantTable::cosine.byOneChain(r))};
+    const Extended80 values[] = {sineFrom(r, constantTable::sine.byOneChain(r.squared())),
+                                 cosineFrom(constantTable::cosine.byOneChain(r.squared()))};
     return {values[quadrant % 2] * (quadrantSign(quadrant) * signFactor(x)),
             values[(quadrant + 1) % 2] * quadrantSign(quadrant + 1)};
 }

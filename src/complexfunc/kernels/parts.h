@@ -23,6 +23,9 @@ inline Complex64fc rounded(Extended80 re, Extended80 im) { return {rounded(re), 
 // A NaN made quiet, as the x87 unit does it.
 inline double propagated(double nan) { return rounded(square(toExtended(nan))); }
 
+// For an argument with a NaN part: each result part is the NaN in its own place, or else the other one.
+inline Complex64fc bothNaN(double x, double y) { return {propagated(isNaN(x) ? x : y), propagated(isNaN(y) ? y : x)}; }
+
 // A constant that stands for a value close to it.
 inline double inexact(double constant) {
     keepFlagsOf(toExtended(constant) + smallestNormal<double>);
