@@ -113,9 +113,8 @@ Extended80 angleOf(Extended80 b, Extended80 x, int binadesApart) {
     const bool steep = a <= b;
     const int axis = steep ? constantTable::rightAngle : left ? constantTable::straightAngle : 0;
     const bool falling = steep != left;
-    const Extended80 sides[] = {b, a};
-    const Extended80 u = sides[steep ? 1 : 0];
-    const Extended80 v = sides[steep ? 0 : 1];
+    const Extended80 u = steep ? a : b;
+    const Extended80 v = steep ? b : a;
 
     if (binadesApart <= constantTable::tableBinades) return angleByTable(u, v, axis, falling);
     if (binadesApart <= -seriesFromBinade) {

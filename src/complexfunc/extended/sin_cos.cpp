@@ -100,10 +100,11 @@ SineAndCosine bothOfSmall(Extended80 x) {
     if (binadeOf(x) < constantTable::reducedFromBinade) return bothOfSmall(x);
     if (binadeOf(x) == nonFiniteBinade) return {notANumber(x), notANumber(x)};
     const auto [quadrant, r] = Reduction::of(magnitude(x));
-    const Extended80 values[] = {sineFrom(r, constantTable::sine.byOneChain(r.squared())),
-                                 cosineFrom(constantTable::cosine.byOneChain(r.squared()))};
-    return {values[quadrant % 2] * (quadrantSign(quadrant) * signFactor(x)),
-            values[(quadrant + 1) % 2] * quadrantSign(quadrant + 1)};
+    const Extended80 sine = sineFrom(r, constantTable::sine.byOneChain(r.squared()));
+    const Extended80 cosine = cosineFrom(constantTable::cosine.byOneChain(r.squared()));
+    const bool even = quadrant % 2 == 0;
+    return {(even ? sine : cosine) * (quadrantSign(quadrant) * signFactor(x)),
+            (even ? cosine : sine) * quadrantSign(quadrant + 1)};
 }
 
 }  // namespace qvx::complexfunc

@@ -63,7 +63,7 @@ private:
 double realAcosh(double x) { return rounded(acoshExt(absDoubleExt(x))); }
 
 // acosh(x + i|y|), where a part is zero or infinite and none is a NaN.
-[[gnu::cold]] Complex64fc upperAcoshAtLimit(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc upperAcoshAtLimit(double x, double y) {
     if (isInfinite(y)) {
         return {infinity<double>, inexact(isFinite(x) ? halfPi64 : signBit(x) ? threeQuartersPi64 : quarterPi64)};
     }
@@ -77,23 +77,23 @@ Complex64fc upperAcosh(double x, double y) {
     if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return signalIfSubnormal(upperAcoshAtLimit(x, y));
     const Ellipse ellipse(x, y);
     const Extended80 angle = ellipse.acosOfRatio();
-    const Extended80 byQuadrant[] = {angle, piExt - angle};
-    return signalIfSubnormal(rounded(ellipse.acoshOfAxis(), byQuadrant[signBit(x) ? 1 : 0]));
+    const double im = rounded(signBit(x) ? piExt - angle : angle);
+    return signalIfSubnormal(Complex64fc{rounded(ellipse.acoshOfAxis()), im});
 }
 
-[[gnu::cold]] Complex64fc acosOfNaN(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc acosOfNaN(double x, double y) {
     const Complex64fc nan = bothNaN(x, y);
     if (isZero(x)) return {inexact(halfPi64), nan.im};
     if (isInfinite(x)) return {nan.re, infinity<double>};
     return {nan.re, isInfinite(y) ? negated(y) : nan.im};
 }
 
-[[gnu::cold]] Complex64fc acoshOfNaN(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc acoshOfNaN(double x, double y) {
     const Complex64fc nan = bothNaN(x, y);
     return {isInfinite(x) || isInfinite(y) ? infinity<double> : nan.re, nan.im};
 }
 
-[[gnu::cold]] Complex64fc specialAsinh(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialAsinh(double x, double y) {
     if (isZero(y)) return {rounded(asinhExt(toExtended(x))), y};
     if (isNaN(x) || isNaN(y)) {
         const Complex64fc nan = acoshOfNaN(x, y);
@@ -106,20 +106,20 @@ Complex64fc upperAcosh(double x, double y) {
 
 }  // namespace
 
-Complex64fc complexAcos(double x, double y) {
+[[gnu::flatten]] Complex64fc complexAcos(double x, double y) {
     if (isNaN(x) || isNaN(y)) return acosOfNaN(x, y);
     const auto [size, angle] = upperAcosh(x, y);
     return {angle, copySign(size, negated(y))};
 }
 
-Complex64fc complexAcosh(double x, double y) {
+[[gnu::flatten]] Complex64fc complexAcosh(double x, double y) {
     if (isNaN(x) || isNaN(y)) return acoshOfNaN(x, y);
     const auto [size, angle] = upperAcosh(x, y);
     return {size, copySign(angle, y)};
 }
 
 // asinh z is asin with the parts of both the argument and the result exchanged.
-Complex64fc complexAsinh(double x, double y) {
+[[gnu::flatten]] Complex64fc complexAsinh(double x, double y) {
     if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return signalIfSubnormal(specialAsinh(x, y));
     const Ellipse ellipse(y, x);
     const double angle = rounded(ellipse.asinOfRatio());

@@ -27,7 +27,7 @@ Extended80 imaginaryPart(Extended80 x, Extended80 y) {
 
 double rightAngleToward(double y) { return copySign(inexact(halfPi64), y); }
 
-[[gnu::cold]] Complex64fc specialAtanh(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialAtanh(double x, double y) {
     if (isZero(x)) return {x, rounded(atanExt(toExtended(y)))};
     if (isInfinite(x) || isInfinite(y)) {
         // The other part plays no role, but a subnormal one raises its flag as an operand.
@@ -41,7 +41,7 @@ double rightAngleToward(double y) { return copySign(inexact(halfPi64), y); }
 
 }  // namespace
 
-Complex64fc complexAtanh(double x, double y) {
+[[gnu::flatten]] Complex64fc complexAtanh(double x, double y) {
     if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return signalIfSubnormal(specialAtanh(x, y));
     const double im = rounded(imaginaryPart(toExtended(x), toExtended(y)));
     return signalIfSubnormal(Complex64fc{rounded(realPart(toExtended(x), toExtended(y))), im});

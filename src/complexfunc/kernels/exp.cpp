@@ -19,7 +19,7 @@ Complex64fc expWithoutAngle(double x, double y) {
     return {isInfinite(x) ? x : nan, nan};
 }
 
-[[gnu::cold]] Complex64fc specialExp(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialExp(double x, double y) {
     if (isZero(y)) return {rounded(expExt(toExtended(x))), y};
     if (!isFinite(y)) return expWithoutAngle(x, y);
     if (isZero(x)) return rounded(cosExt(toExtended(y)), sinExt(toExtended(y)));
@@ -31,7 +31,7 @@ Complex64fc expWithoutAngle(double x, double y) {
 
 }  // namespace
 
-Complex64fc complexExp(double x, double y) {
+[[gnu::flatten]] Complex64fc complexExp(double x, double y) {
     if (isZero(x) || !isBelow(x, constantTable::largeFrom) || !isFiniteNonzero(y)) {
         return signalIfSubnormal(specialExp(x, y));
     }

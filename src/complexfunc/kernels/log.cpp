@@ -40,7 +40,7 @@ double logModulusOfNaN(double x, double y) {
     return isInfinite(x) || isInfinite(y) ? infinity<double> : rounded(toExtended(x) * toExtended(y));
 }
 
-[[gnu::cold]] Complex64fc specialLog(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialLog(double x, double y) {
     if (isNaN(x) || isNaN(y)) return {logModulusOfNaN(x, y), propagated(isNaN(x) ? x : y)};
     return {infinity<double>, rounded(angleOf(x, y))};
 }
@@ -52,7 +52,7 @@ double rightAngles(double x, double y) {
     return signBit(x) ? 1.5 : 0.5;
 }
 
-[[gnu::cold]] Complex64fc specialLog10(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialLog10(double x, double y) {
     if (isNaN(x) || isNaN(y)) return {logModulusOfNaN(x, y), rounded(toExtended(x) * toExtended(y))};
     const double re = isZero(x) && isZero(y) ? rounded(-1 / opaque(0.0L)) : infinity<double>;
     return {re, copySign(rounded(toExtended(rightAngles(x, y)) * constantTable::rightAngleLog10e), y)};
@@ -60,12 +60,12 @@ double rightAngles(double x, double y) {
 
 }  // namespace
 
-Complex64fc complexLog(double x, double y) {
+[[gnu::flatten]] Complex64fc complexLog(double x, double y) {
     if (!isFinite(x) || !isFinite(y)) return specialLog(x, y);
     return signalIfSubnormal(Complex64fc{rounded(logModulus(x, y)), rounded(angleOf(x, y))});
 }
 
-Complex64fc complexLog10(double x, double y) {
+[[gnu::flatten]] Complex64fc complexLog10(double x, double y) {
     if (!isFinite(x) || !isFinite(y) || (isZero(x) && isZero(y))) return specialLog10(x, y);
     return signalIfSubnormal(
         Complex64fc{rounded(logModulus(x, y) * constantTable::log10e), rounded(angleOf(x, y) * constantTable::log10e)});

@@ -19,7 +19,7 @@ struct Factors {
 };
 
 // For a finite, nonzero y beside an x that is zero, large, infinite or a NaN.
-[[gnu::cold]] Factors limitFactors(double x, double y) {
+[[gnu::cold, gnu::noinline]] Factors limitFactors(double x, double y) {
     const Extended80 re = toExtended(x);
     const Extended80 im = toExtended(y);
     if (!isFinite(x)) {
@@ -32,7 +32,7 @@ struct Factors {
     return {{overflowed * re, overflowed}, circular};
 }
 
-[[gnu::cold]] Complex64fc specialCosh(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialCosh(double x, double y) {
     if (isZero(y)) return {rounded(coshExt(toExtended(x))), isNaN(x) ? y : flipSign(y, x)};
     if (isFinite(y)) {
         const auto [h, c] = limitFactors(x, y);
@@ -43,7 +43,7 @@ struct Factors {
     return {isFinite(x) ? nan : rounded(coshExt(toExtended(x))), nan};
 }
 
-[[gnu::cold]] Complex64fc specialSinh(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialSinh(double x, double y) {
     if (isZero(y)) return {rounded(sinhExt(toExtended(x))), y};
     if (isFinite(y)) {
         const auto [h, c] = limitFactors(x, y);
@@ -67,11 +67,11 @@ Complex64fc ordinarySinh(double x, double y) {
 
 }  // namespace
 
-Complex64fc complexCosh(double x, double y) {
+[[gnu::flatten]] Complex64fc complexCosh(double x, double y) {
     return signalIfSubnormal(isOrdinary(x, y) ? ordinaryCosh(x, y) : specialCosh(x, y));
 }
 
-Complex64fc complexSinh(double x, double y) {
+[[gnu::flatten]] Complex64fc complexSinh(double x, double y) {
     return signalIfSubnormal(isOrdinary(x, y) ? ordinarySinh(x, y) : specialSinh(x, y));
 }
 

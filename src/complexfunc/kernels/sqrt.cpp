@@ -9,7 +9,7 @@ Complex64fc arranged(double larger, double smaller, double x, double y) {
     return signBit(x) ? Complex64fc{smaller, copySign(larger, y)} : Complex64fc{larger, copySign(smaller, y)};
 }
 
-[[gnu::cold]] Complex64fc specialSqrt(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialSqrt(double x, double y) {
     if (isInfinite(y)) return {infinity<double>, y};
     if (isInfinite(x) && isNaN(y)) {
         return signBit(x) ? Complex64fc{propagated(y), infinity<double>} : Complex64fc{x, propagated(y)};
@@ -27,7 +27,7 @@ Complex64fc arranged(double larger, double smaller, double x, double y) {
 
 }  // namespace
 
-Complex64fc complexSqrt(double x, double y) {
+[[gnu::flatten]] Complex64fc complexSqrt(double x, double y) {
     if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return specialSqrt(x, y);
     const Extended80 modulus = sqrtExt(square(toExtended(x)) + square(toExtended(y)));
     const Extended80 t = sqrtExt(0.5 * absDoubleExt(x) + 0.5 * modulus);

@@ -27,7 +27,7 @@ Complex64fc tanhOfLarge(double x, double y) {
     return {inexact(copySign(1.0, x)), isNormal(y) ? vanishingPart(y) : vanishingPartOfSmall(y)};
 }
 
-[[gnu::cold]] Complex64fc specialTanh(double x, double y) {
+[[gnu::cold, gnu::noinline]] Complex64fc specialTanh(double x, double y) {
     if (isNaN(x)) return isZero(y) ? Complex64fc{propagated(x), y} : bothNaN(x, y);
     if (isInfinite(x)) {
         return {copySign(1.0, x), isFinite(y) && !isBelow(y, 1.0) ? vanishingPart(y) : vanishingPartOfSmall(y)};
@@ -39,7 +39,7 @@ Complex64fc tanhOfLarge(double x, double y) {
 
 }  // namespace
 
-Complex64fc complexTanh(double x, double y) {
+[[gnu::flatten]] Complex64fc complexTanh(double x, double y) {
     if (isZero(x) || !isBelow(x, constantTable::largeFrom) || !isFinite(y)) return signalIfSubnormal(specialTanh(x, y));
     const auto [sinh, cosh] = sinhCoshExt(toExtended(x));
     const auto [sine, cosine] = sinCosExt(toExtended(y));
