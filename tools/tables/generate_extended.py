@@ -73,8 +73,8 @@ with Header(__file__, "complexfunc/tables/extended_exp.h") as header:
                  "HeadTail<double>", "expTable256", f64, map(exp_row, range(-128, 129)))
 
 with Header(__file__, "complexfunc/tables/extended_four_over_pi.h", ["core/x87.h"]) as header:
-    header.table("Entries 1 to i add up to 2^217 * 4/pi, rounded down to a multiple of 2^(218 - 31 i). The factor keeps "
-                 "the last of them within the format.",
+    header.table("Entries 1 to i add up to 2^217 * 4/pi, rounded down to a multiple of 2^(218 - 31 i). The factor "
+                 "keeps the last of them within the format.",
                  "Extended80", "fourOverPiExtTable", f80, [0] + four_over_pi_pieces(536) + [0] * 7)
 
 with Header(__file__, "complexfunc/tables/extended_tan.h") as header:

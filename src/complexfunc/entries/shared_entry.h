@@ -7,11 +7,13 @@
 #include "core/frame.h"
 
 // Makes a declared export another name of `entry`. A standard-call symbol ends in the size of its arguments.
+// NOLINTBEGIN(bugprone-macro-parentheses): `name` is being declared
 #ifdef _WIN32
 #define QVX_ALIAS(name, entry, argumentBytes) decltype(entry) name __attribute__((alias(#entry "@" #argumentBytes)))
 #else
 #define QVX_ALIAS(name, entry, argumentBytes) decltype(entry) name __attribute__((alias(#entry)))
 #endif
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace qvx::complexfunc {
 

@@ -137,7 +137,7 @@ inline Extended80 inexactExt(Extended80 constant) { return opaque(constant) - ti
 // For an x outside the domain, or a NaN.
 inline Extended80 notANumber(Extended80 x) { return isNaNExt(x) ? quiet(x) : invalidExt(); }
 
-inline void signalDenormalOperand() { keepFlagsOf(opaque(std::numeric_limits<Extended80>::denorm_min()) + 1); }
+inline void signalDenormalOperand() { keepFlagsOf(quiet(std::numeric_limits<Extended80>::denorm_min())); }
 
 // Below this binade only the first term of a power series counts.
 inline constexpr int seriesFromBinade = -75;
