@@ -481,6 +481,148 @@ QVX_API Status QVX_CALL qvxsDiv_64fc_A53(const Complex64fc* first, const Complex
 
 /* ==== Complex functions with one entry for all three classes ==== */
 
+/* The three names of a family and type are one function, with the accuracy of the highest class. They take any argument
+ * and never warn. On a branch cut the sign of the zero part picks the side. Beside a zero or an infinite part, a NaN
+ * part does not always make both parts of the result NaNs. */
+
+/* Log10, complex: the principal decimal logarithm, for any z. The cut is the negative real axis; a zero gives -infinity
+ * as the real part. */
+QVX_API Status QVX_CALL qvxsLog10_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLog10_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Pow, complex: the principal power base^exponent, as Exp(exponent * Ln(base)) with no special cases: 0^0 is a NaN. The
+ * error is relative to the modulus of the result, not to each part, and grows with |exponent * Ln(base)|. */
+QVX_API Status QVX_CALL qvxsPow_32fc_A11(const Complex32fc* base, const Complex32fc* exponent, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsPow_32fc_A21(const Complex32fc* base, const Complex32fc* exponent, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsPow_32fc_A24(const Complex32fc* base, const Complex32fc* exponent, Complex32fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsPow_64fc_A26(const Complex64fc* base, const Complex64fc* exponent, Complex64fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsPow_64fc_A50(const Complex64fc* base, const Complex64fc* exponent, Complex64fc* destination,
+                                         int count);
+QVX_API Status QVX_CALL qvxsPow_64fc_A53(const Complex64fc* base, const Complex64fc* exponent, Complex64fc* destination,
+                                         int count);
+
+/* Powx, complex: the same as Pow, with one exponent for all elements. */
+QVX_API Status QVX_CALL qvxsPowx_32fc_A11(const Complex32fc* source, Complex32fc exponent, Complex32fc* destination,
+                                          int count);
+QVX_API Status QVX_CALL qvxsPowx_32fc_A21(const Complex32fc* source, Complex32fc exponent, Complex32fc* destination,
+                                          int count);
+QVX_API Status QVX_CALL qvxsPowx_32fc_A24(const Complex32fc* source, Complex32fc exponent, Complex32fc* destination,
+                                          int count);
+QVX_API Status QVX_CALL qvxsPowx_64fc_A26(const Complex64fc* source, Complex64fc exponent, Complex64fc* destination,
+                                          int count);
+QVX_API Status QVX_CALL qvxsPowx_64fc_A50(const Complex64fc* source, Complex64fc exponent, Complex64fc* destination,
+                                          int count);
+QVX_API Status QVX_CALL qvxsPowx_64fc_A53(const Complex64fc* source, Complex64fc exponent, Complex64fc* destination,
+                                          int count);
+
+/* Sin, complex: sin z, for any z. */
+QVX_API Status QVX_CALL qvxsSin_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSin_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Cos, complex: cos z, for any z. */
+QVX_API Status QVX_CALL qvxsCos_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCos_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Tan, complex: tan z, for any z. */
+QVX_API Status QVX_CALL qvxsTan_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTan_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Sinh, complex: sinh z, for any z. */
+QVX_API Status QVX_CALL qvxsSinh_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSinh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Cosh, complex: cosh z, for any z. */
+QVX_API Status QVX_CALL qvxsCosh_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsCosh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Tanh, complex: tanh z, for any z. */
+QVX_API Status QVX_CALL qvxsTanh_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsTanh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Asin, complex: the inverse sine, with a real part from -pi/2 to pi/2. The cuts are the real axis beyond -1 and 1. */
+QVX_API Status QVX_CALL qvxsAsin_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsin_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Acos, complex: the inverse cosine, with a real part from 0 to pi. The cuts are the real axis beyond -1 and 1. */
+QVX_API Status QVX_CALL qvxsAcos_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcos_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Atan, complex: the inverse tangent, with a real part from -pi/2 to pi/2. The cuts are the imaginary axis beyond the
+ * poles -i and i. */
+QVX_API Status QVX_CALL qvxsAtan_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtan_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Asinh, complex: the inverse of Sinh, with an imaginary part from -pi/2 to pi/2. The cuts are the imaginary axis
+ * beyond -i and i. */
+QVX_API Status QVX_CALL qvxsAsinh_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAsinh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Acosh, complex: the inverse of Cosh, with a real part of at least 0 and an imaginary part from -pi to pi. The cut is
+ * the real axis below 1. */
+QVX_API Status QVX_CALL qvxsAcosh_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAcosh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Atanh, complex: the inverse of Tanh, with an imaginary part from -pi/2 to pi/2. The cuts are the real axis beyond the
+ * poles -1 and 1. */
+QVX_API Status QVX_CALL qvxsAtanh_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsAtanh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
 #ifdef __cplusplus
 }
 #endif

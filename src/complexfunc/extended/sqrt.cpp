@@ -1,0 +1,51 @@
+// The square root without a division or a root instruction.
+//
+// With x = 4^k m, m in [1, 4), a short seed t near 1/sqrt(m) and h = m t^2 - 1,  sqrt(x) = 2^k m t (1 + h)^(-1/2).
+#include "complexfunc/extended/arithmetic.h"
+#include "complexfunc/tables/extended_sqrt.h"
+
+namespace qvx::complexfunc {
+namespace {
+
+struct constantTable {
+    // A head of 42 bits times the 22 bits of t^2 is exact.
+    static constexpr double splitFactor = 0x1p22 + 1;
+    // ((1 + h)^(-1/2) - 1) / h
+    static constexpr auto binomialSeries =
+        polynomial(-0.5, 0.375, -0.3125, 0.2734375, -0.24609375, 0.2255859375, -0.20947265625);
+};
+
+// The fraction in 256ths, rounded to nearest with ties to even.
+int nearestStep(uint64_t significand) {
+    const uint64_t justBelowHalf = (uint64_t{1} << 54) - 1;
+    return static_cast<int>((significand - integerBit + justBelowHalf + (significand >> 55 & 1)) >> 55);
+}
+
+// The root of significand * 2^(binade - 63).
+Extended80 rootOf(uint64_t significand, int binade) {
+    const int parity = binade & 1;
+    const Extended80 m = inBinade(significand, parity);
+    const Extended80 t = invSqrtSeedTable[256 * parity + nearestStep(significand)];
+    const auto [head, tail] = veltkampSplit(m, constantTable::splitFactor);
+    const Extended80 h = (head * square(t) - 1) + tail * square(t);
+    const Extended80 correction = h * horner(h, constantTable::binomialSeries);
+    return (head * t + (tail * t + (correction * t) * m)) * powerOfTwoExt(binade >> 1);
+}
+
+[[gnu::cold, gnu::noinline]] Extended80 specialRoot(Extended80 x) {
+    if (binadeOf(x) == nonFiniteBinade) return x + infinity<double>;
+    if (isZeroExt(x)) return x;
+    if (signBit(x)) return invalidExt();
+    const Extended80 normal = x * 0x1p200;
+    return rootOf(bitsOf(normal).significand, binadeOf(normal) - 200);
+}
+
+}  // namespace
+
+[[gnu::flatten]] Extended80 sqrtExt(Extended80 x) {
+    const auto [significand, signAndExponent] = bitsOf(x);
+    if (signAndExponent == 0 || signAndExponent >= 0x7FFF) return specialRoot(x);
+    return rootOf(significand, signAndExponent - extendedBias);
+}
+
+}  // namespace qvx::complexfunc

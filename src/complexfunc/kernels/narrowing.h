@@ -1,0 +1,34 @@
+// Binary32 elements on their way to a scalar complex kernel and back. All of it happens on the x87 unit, out of reach
+// of the caller's SSE modes.
+#pragma once
+
+#include "core/x87.h"
+#include "qvxen.h"
+
+namespace qvx::complexfunc {
+
+// Raises underflow and inexact, which a subnormal result part is to have even where it was rounded exactly.
+template <Real T>
+void subnormalUnderflowSignal() {
+    roundTo<T>(toExtended(smallestNormal<T>) * smallestNormal<T>);
+}
+
+// z, after that signal if either part is subnormal.
+template <class Complex>
+Complex signalIfSubnormal(Complex z) {
+    if (isSubnormal(z.re) || isSubnormal(z.im)) [[unlikely]] {
+        subnormalUnderflowSignal<decltype(z.re)>();
+    }
+    return z;
+}
+
+// Exact. A signalling NaN is made quiet.
+inline Complex64fc widenComplex32fc(Complex32fc z) {
+    return {roundTo<double>(toExtended(z.re)), roundTo<double>(toExtended(z.im))};
+}
+
+inline Complex32fc narrowComplex32fc(Complex64fc z) {
+    return signalIfSubnormal(Complex32fc{roundTo<float>(toExtended(z.re)), roundTo<float>(toExtended(z.im))});
+}
+
+}  // namespace qvx::complexfunc

@@ -1,0 +1,52 @@
+// tanh z = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y), whose denominator cannot cancel,
+// and tan z = -i tanh(iz).
+#include "complexfunc/kernels/parts.h"
+
+namespace qvx::complexfunc {
+namespace {
+
+struct constantTable {
+    // From here on the result rounds to +-1 + 0i.
+    static constexpr double largeFrom = 0x1p9;
+};
+
+// The zero that has the sign of sin 2y, for a finite y.
+double vanishingPart(double y) {
+    const auto [sine, cosine] = sinCosExt(toExtended(y));
+    return signOf(rounded(sine * cosine));
+}
+
+// The same where y shows the sign by itself. y is still an operand, and raises the flags of one.
+double vanishingPartOfSmall(double y) {
+    keepFlagsOf(toExtended(y));
+    return isNaN(y) ? 0.0 : signOf(y);
+}
+
+Complex64fc tanhOfLarge(double x, double y) {
+    if (!isZero(y)) subnormalUnderflowSignal<double>();
+    return {inexact(copySign(1.0, x)), isNormal(y) ? vanishingPart(y) : vanishingPartOfSmall(y)};
+}
+
+[[gnu::cold, gnu::noinline]] Complex64fc specialTanh(double x, double y) {
+    if (isNaN(x)) return isZero(y) ? Complex64fc{propagated(x), y} : bothNaN(x, y);
+    if (isInfinite(x)) {
+        return {copySign(1.0, x), isFinite(y) && !isBelow(y, 1.0) ? vanishingPart(y) : vanishingPartOfSmall(y)};
+    }
+    if (isFinite(y) && !isZero(x)) return tanhOfLarge(x, y);
+    const double tangent = rounded(tanExt(toExtended(y)));
+    return {isFinite(y) ? x : tangent, tangent};
+}
+
+}  // namespace
+
+[[gnu::flatten]] Complex64fc complexTanh(double x, double y) {
+    if (isZero(x) || !isBelow(x, constantTable::largeFrom) || !isFinite(y)) return signalIfSubnormal(specialTanh(x, y));
+    const auto [sinh, cosh] = sinhCoshExt(toExtended(x));
+    const auto [sine, cosine] = sinCosExt(toExtended(y));
+    const Extended80 denominator = square(sinh) + square(cosine);
+    return signalIfSubnormal(rounded((sinh * cosh) / denominator, (cosine * sine) / denominator));
+}
+
+Complex64fc complexTan(double x, double y) { return circularTwin(complexTanh, x, y); }
+
+}  // namespace qvx::complexfunc
