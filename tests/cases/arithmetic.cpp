@@ -9,7 +9,7 @@ TEST(Arithmetic, SpecialValuesRaiseX87FlagsAndNoWarning) {
                              {{1, negativeSignallingNaN}, {negativeQuietNaN}, StatusOk, invalidFlag}});
     expectCases("Sub_..fc", {{{5, 1, 3, 1}, {2, 0}}});
     expectCases("Mul_..f_", {{{largest, -2}, {-inf}, StatusOk, overflowFlag}, {{0, inf}, {defaultNaN}}});
-    expectCases("Sqr", {{{-0.0}, {0}}, {{signallingNaN}, {quietNaN}}, {{leastNormal}, {0}, StatusOk, underflowFlag}});
+    expectCases("Sqr_", {{{-0.0}, {0}}, {{signallingNaN}, {quietNaN}}, {{leastNormal}, {0}, StatusOk, underflowFlag}});
 }
 
 TEST(Arithmetic, FollowsTheX87ModesAndNotTheSseModes) {
