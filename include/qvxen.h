@@ -479,6 +479,34 @@ QVX_API Status QVX_CALL qvxsDiv_64fc_A53(const Complex64fc* first, const Complex
 
 /* ==== Complex Exp, Ln and Sqrt ==== */
 
+/* These take any argument, and never warn. Zeros, infinities and NaNs in either part give the usual special values of
+ * complex arithmetic. Ln and Sqrt are cut along the negative real axis, where the sign of the zero imaginary part
+ * chooses the side. */
+
+/* Exp: e^re (cos im + i sin im). A part that is too large is an infinity. */
+QVX_API Status QVX_CALL qvxsExp_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsExp_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsExp_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsExp_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsExp_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsExp_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Ln: ln |z| + i arg z, with the argument from -pi to pi. The real part of the logarithm of zero is -infinity. */
+QVX_API Status QVX_CALL qvxsLn_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsLn_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
+/* Sqrt: the root whose real part is not negative. Its imaginary part has the sign of the argument's. */
+QVX_API Status QVX_CALL qvxsSqrt_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count);
+QVX_API Status QVX_CALL qvxsSqrt_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count);
+
 /* ==== Complex functions with one entry for all three classes ==== */
 
 /* The three names of a family and type are one function, with the accuracy of the highest class. They take any argument

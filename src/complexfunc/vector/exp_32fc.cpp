@@ -1,0 +1,109 @@
+// e^(x + iy) = e^x (cos y + i sin y) in binary32.
+#include "complexfunc/vector/element_paths.h"
+#include "complexfunc/vector/exp_factors.h"
+
+namespace qvx::complexfunc {
+namespace {
+
+struct Exp32fc {
+    using Guard = ExtendedPrecisionGuard;
+    using Loop = LaneFixUp<4, PaddedTail>;
+
+    static Complex32fc elementPath(Complex32fc z) { return byScalarKernel(complexExp, z); }
+};
+
+// A11 and A21: everything in binary32.
+struct ExpA21 : Exp32fc {
+    struct constantTable {
+        static constexpr float realLimit = 0x42AEAC50_f32;  // 87.336548 = 126 ln 2: up to it, 2^m is a normal number
+        static constexpr float angleLimit = 10000;
+
+        static constexpr float stepsPerUnit = 0x4338AA3B_f32;                   // 128 / ln 2
+        static constexpr HeadTail<float> step{0x3BB18000_f32, 0xB5DE8083_f32};  // ln 2 / 128
+        static constexpr float exponentShifter = 0x1.6p23f;
+
+        static constexpr float quadrantsPerRadian = 0x3F22F983_f32;  // 2 / pi
+        // Up to the limit, the multiples of the first three pieces are exact.
+        static constexpr float halfPi[4] = {0x3FC90000_f32, 0x39FDA000_f32, 0x33A22000_f32, 0x2C34611A_f32};
+        // (sin u) / u and cos u, in u^2
+        static constexpr auto sineSeries = polynomial(1.0f, 0xBE2AAAA3_f32, 0x3C08839D_f32, 0xB94CA1F0_f32);
+        static constexpr auto cosineSeries = polynomial(1.0f, -0.5f, 0x3D2AAAA5_f32, 0xBAB6061A_f32, 0x37CCF5CE_f32);
+    };
+
+    static Mask32x4 blockRangeTest(ComplexLanes<F32x4> z) {
+        return magnitudeAtMost(z.re, constantTable::realLimit) & magnitudeAtMost(z.im, constantTable::angleLimit);
+    }
+
+    // e^x = 2^m * 2^(j/128) * e^r, with n = 128 m + j = round(128 x / ln 2) and r = x - n ln 2 / 128.
+    static F32x4 exp(F32x4 x) {
+        const F32x4 shifted = x * constantTable::stepsPerUnit + constantTable::exponentShifter;
+        const F32x4 minusN = constantTable::exponentShifter - shifted;
+        const F32x4 r = (x + minusN * constantTable::step.head) + minusN * constantTable::step.tail;
+        const auto [head, relativeTail] = gather(exp2Over128Table, bitsOf(shifted) & 127);
+        const F32x4 small = square(r) * 0.5f + (relativeTail + r);
+        return (small * head + head) * powerOfTwo(bitsOf(shifted) >> 7);
+    }
+
+    // cos y + i sin y = i^k (cos u + i sin u), with k = round(2 y / pi) and u = y - k pi / 2.
+    static ComplexLanes<F32x4> cis(F32x4 y) {
+        constexpr auto& halfPi = constantTable::halfPi;
+        const auto k = roundByShifter(y * constantTable::quadrantsPerRadian, integerShifter<float>);
+        const F32x4 t = ((y - k.value * halfPi[0]) - k.value * halfPi[1]) - k.value * halfPi[2];
+        const F32x4 u = t - k.value * halfPi[3];
+        const F32x4 u2 = square(t);  // the last piece is too small to matter here
+        const F32x4 sine = horner(u2, constantTable::sineSeries) * u;
+        const F32x4 cosine = horner(u2, constantTable::cosineSeries);
+
+        const Mask32x4 even = (k.bits & 1) == 0;
+        return {flipSign(select(even, cosine, sine), fromBits((k.bits + 1) << 30)),
+                flipSign(select(even, sine, cosine), fromBits(k.bits << 30))};
+    }
+
+    static ComplexLanes<F32x4> fastPath(ComplexLanes<F32x4> z) {
+        const F32x4 modulus = exp(z.re);
+        const auto [cosine, sine] = cis(z.im);
+        return {cosine * modulus, sine * modulus};
+    }
+};
+
+// A24: everything in binary64. The one rounding to binary32 gives the subnormals, zeros and infinities too.
+struct ExpA24 : Exp32fc {
+    struct constantTable {
+        static constexpr auto expSeries = polynomial(0.5, 0x3FC5555555555555_f64);
+        static constexpr int angleSeriesTerms = 3;
+    };
+
+    static ComplexLanes<F64x2> expLanes32fcA24(F64x2 x, F64x2 y) {
+        const auto [head, rest, scale] = expByTable(x, constantTable::expSeries);
+        const F64x2 modulus = (head + rest) * scale;
+        const TableAngle angle = reduceToTableAngle<constantTable::angleSeriesTerms>(y);
+        const CisRowEvaluation cosine = cosineOf(angle);
+        const CisRowEvaluation sine = sineOf(angle);
+        return {(cosine.leading() + cosine.rest()) * modulus, (sine.leading() - sine.negatedRest()) * modulus};
+    }
+
+    static auto fastPath(ComplexLanes<F32x4> arguments) {
+        const auto [z, inRange] = confineToFastRange(arguments);
+        const auto low = expLanes32fcA24(widenLow(z.re), widenLow(z.im));
+        const auto high = expLanes32fcA24(widenHigh(z.re), widenHigh(z.im));
+        return Checked{ComplexLanes<F32x4>{narrow(low.re, high.re), narrow(low.im, high.im)}, inRange};
+    }
+};
+
+}  // namespace
+}  // namespace qvx::complexfunc
+
+using namespace qvx;
+using namespace qvx::complexfunc;
+
+Status QVX_CALL qvxsExp_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<ExpA21>(source, destination, count);
+}
+
+Status QVX_CALL qvxsExp_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<ExpA21>(source, destination, count);
+}
+
+Status QVX_CALL qvxsExp_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<ExpA24>(source, destination, count);
+}

@@ -1,0 +1,195 @@
+// ln z = ln(|z|^2) / 2 + i arg z in binary32. All classes share the real part, and differ in the argument.
+#include "complexfunc/tables/vector_ln.h"
+#include "complexfunc/vector/element_paths.h"
+
+namespace qvx::complexfunc {
+namespace {
+
+// ln |z|, in binary64, where the squares of the parts are exact.
+struct LogModulus {
+    struct constantTable {
+        static constexpr double nearOneThreshold = 0x3F9EB851EB851EB8_f64;  // 0.03
+        // ln(1 + d) / d
+        static constexpr auto nearOneSeries =
+            polynomial(0x3FEFFFFFF513801B_f64, 0xBFDFFFFFD7F0886A_f64, 0x3FD5584A45EEEF6F_f64, 0xBFD002F5040E29D7_f64);
+
+        static constexpr uint64_t significandHeadMask = 0x7FFFFFFFFFE00000;
+        static constexpr HeadTail<double> ln2{0x3FE62E42FEFA3800_f64, 0x3D2EF35793C76730_f64};
+        // (ln(1 + u) - u) / u^2
+        static constexpr auto series = polynomial(-0.5, 0x3FD555555554CF27_f64, 0xBFCFFFFFFFFEA55B_f64,
+                                                  0x3FC999A25B418FA8_f64, 0xBFC5555E17023D13_f64);
+    };
+
+    // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
+    static F64x2 lnByTable(F64x2 s) {
+        const U32x2 word = highWord(s);
+        const F64x2 e = toReal(asSigned(word >> 20) - exponentBias<double>);
+        const auto row = gather(lnReciprocalTable, ((word & 0xFF800) + 0x800) >> 12);
+        const auto m = splitByMask(significandOf(s), constantTable::significandHeadMask);
+        const F64x2 uHead = m.head * row.reciprocal - 1.0;  // exact
+        const F64x2 uTail = m.tail * row.reciprocal;
+        const F64x2 u = uHead + uTail;
+        const F64x2 u2 = square(u);
+        const F64x2 q = horner(u2, oddTerms(constantTable::series)) * u + horner(u2, evenTerms(constantTable::series));
+
+        const F64x2 head = e * constantTable::ln2.head + row.logHead;
+        const F64x2 tail = e * constantTable::ln2.tail + row.logTail;
+        return (head + uHead) + (uTail + (u2 * q + tail));
+    }
+
+    // Near the unit circle, d = |z|^2 - 1 is formed with the cancellation first.
+    static F64x2 ofPair(F64x2 x, F64x2 y) {
+        const F64x2 x2 = square(x);
+        const F64x2 y2 = square(y);
+        const F64x2 s = x2 + y2;
+        const F64x2 ln = lnByTable(s);
+        const Mask64x2 nearOne = magnitude(s - 1.0) < constantTable::nearOneThreshold;
+        if (!any(nearOne)) return 0.5 * ln;
+        const F64x2 d = (max(x2, y2) - 1.0) + min(x2, y2);
+        return 0.5 * select(nearOne, horner(d, constantTable::nearOneSeries) * d, ln);
+    }
+};
+
+F32x4 logModulusLanes(F32x4 x, F32x4 y) { return inDouble(LogModulus::ofPair, x, y); }
+
+// The class supplies inFastRange(part) and argument(x, y).
+template <class Class>
+struct Ln32fc {
+    using Guard = ExtendedPrecisionGuard;
+    using Loop = LaneFixUp<4, PaddedTail>;
+
+    static Mask32x4 blockRangeTest(ComplexLanes<F32x4> z) {
+        return Class::inFastRange(z.re) & Class::inFastRange(z.im);
+    }
+
+    static ComplexLanes<F32x4> fastPath(ComplexLanes<F32x4> z) {
+        return {logModulusLanes(z.re, z.im), Class::argument(z.re, z.im)};
+    }
+
+    // Under denormals-are-zero a subnormal part is a zero to the lanes, and this makes it one to the scalar kernel too.
+    static F32x4 adjusted(F32x4 part) { return (part & (part != 0.0f)) | signOf(part); }
+
+    static Complex32fc elementPath(Complex32fc z) {
+        return byScalarKernel(complexLog, {adjusted(z.re)[0], adjusted(z.im)[0]});
+    }
+};
+
+// A11 and A21: one arc tangent, of the smaller magnitude over the larger.
+struct LnA21 : Ln32fc<LnA21> {
+    struct constantTable {
+        static constexpr float halfPi = 0x3FC90FDB_f32;
+        static constexpr float pi = 0x40490FDB_f32;
+        // (atan t) / t, in t^2
+        static constexpr auto atanSeries =
+            polynomial(1.0f, 0xBEAAAA52_f32, 0x3E4CB946_f32, 0xBE117070_f32, 0x3DD9DFAF_f32, 0xBD9990ED_f32,
+                       0x3D2E8DBC_f32, 0xBC833940_f32, 0x3B39E4AE_f32);
+    };
+
+    static Mask32x4 inFastRange(F32x4 part) { return (part != 0.0f) & isFinite(part); }
+
+    // With a = |x| and b = |y|, the angle in the first quadrant is atan(b/a), or pi/2 + atan(-a/b) where that is steep.
+    static F32x4 ratioArgumentLanes(F32x4 x, F32x4 y) {
+        constexpr auto& p = constantTable::atanSeries;
+        const F32x4 a = magnitude(x);
+        const F32x4 b = magnitude(y);
+        const Mask32x4 steep = a < b;
+        const F32x4 t = (min(a, b) / max(a, b)) | (F32x4(-0.0f) & steep);
+        const F32x4 t2 = square(t);
+        const F32x4 t4 = square(t2);
+        const F32x4 atan = (t2 * horner(t4, oddTerms(p)) + horner(t4, evenTerms(p))) * t;
+
+        const F32x4 firstQuadrant = atan + (F32x4(constantTable::halfPi) & steep);
+        const F32x4 upperHalf = firstQuadrant * copySign(1.0f, x) + (F32x4(constantTable::pi) & (x < 0.0f));
+        return upperHalf * copySign(1.0f, y);
+    }
+
+    static constexpr auto argument = ratioArgumentLanes;
+};
+
+// A24: with a = |x| and b = |y|, the slope b/a falls in one of five intervals, each about a slope c of known angle:
+//     atan(b/a) = atan c + atan t,    t = (b - c a) / (a + c b),    |t| <= 3/8.
+// The last interval is about the vertical, where t = -a/b.
+struct LnA24 : Ln32fc<LnA24> {
+    struct constantTable {
+        // Strictly between these, halving a part is exact, and the reciprocal of a sum of parts is a normal number.
+        static constexpr float lowLimit = 0x1p-125f;
+        static constexpr float highLimit = 0x1p123f;
+
+        static constexpr float intervalBounds[4] = {0.375f, 0x3F3851EC_f32, 1.75f, 2.6875f};
+        static constexpr float slopes[5] = {0, 0.5f, 1, 2, 1};
+        static constexpr float angleHeads[5] = {0, 0x3EED6338_f32, 0x3F490FD8_f32, 0x3F8DB710_f32, 0x3FC90FD8_f32};
+        static constexpr float angleTails[5] = {0, 0x31AC3768_f32, 0x34288858_f32, 0xB4DA2880_f32, 0x34A88858_f32};
+        static constexpr HeadTail<float> pi{0x40490FE0_f32, 0xB5ABBBD3_f32};
+
+        static constexpr uint64_t slopeHeadMask = 0xFFFFFFFFE0000000;  // what binary32 can hold
+        // (atan t - t) / t^3, in t^2
+        static constexpr auto atanSeries = polynomial(0xBEAAAA6C_f32, 0x3E4CAA3B_f32, 0xBE0F4E4E_f32, 0x3DAE1329_f32);
+    };
+
+    static Mask32x4 inFastRange(F32x4 part) {
+        return wordInRange(bitsOf(magnitude(part)), bitsOf(constantTable::lowLimit) + 1,
+                           bitsOf(constantTable::highLimit));
+    }
+
+    // Each lane's entry: from the last one, every bound that the lane is below takes it one entry back.
+    static F32x4 ofInterval(const float (&entries)[5], const std::array<Mask32x4, 4>& below) {
+        U32x4 bits = bitsOf(entries[4]);
+        unrolled<4>([&](int i) { bits = bits ^ (U32x4(bitsOf(entries[i]) ^ bitsOf(entries[i + 1])) & below[i]); });
+        return fromBits(bits);
+    }
+
+    // n / d, from the estimate r of 1/d: with d r = 1 - h, the factor (1 + h^2)(1 + h) leaves an error of h^4.
+    static HeadTail<F64x2> refinedQuotient(F64x2 n, F64x2 d, F64x2 r) {
+        const F64x2 e = d * r;
+        const F64x2 factor = (square(e) + ((2.0 - e) - e)) * (2.0 - e);
+        return splitByMask((factor * r) * n, constantTable::slopeHeadMask);
+    }
+
+    static HeadTail<F32x4> quotient(F32x4 n, F32x4 d) {
+        const F32x4 r = reciprocalEstimate(d);
+        const auto low = refinedQuotient(widenLow(n), widenLow(d), widenLow(r));
+        const auto high = refinedQuotient(widenHigh(n), widenHigh(d), widenHigh(r));
+        return {narrow(low.head, high.head), narrow(low.tail, high.tail)};
+    }
+
+    static F32x4 intervalArgumentLanes(F32x4 x, F32x4 y) {
+        constexpr auto& p = constantTable::atanSeries;
+        const F32x4 a = magnitude(x);
+        const F32x4 b = magnitude(y);
+        const auto below = tabulate<4>(
+            [&](int i) { return asSigned(bitsOf(b)) < asSigned(bitsOf(constantTable::intervalBounds[i] * a)); });
+        const Mask32x4 slanted = below[3];
+        const F32x4 c = ofInterval(constantTable::slopes, below);
+        const HeadTail<F32x4> t = quotient((b & slanted) - c * a, (a & slanted) + c * b);
+        const F32x4 t2 = square(t.head);
+        const F32x4 t4 = square(t2);
+        const F32x4 q = horner(t4, oddTerms(p)) * t4 + horner(t4, evenTerms(p)) * t2;
+
+        // Left of the imaginary axis the angle is taken from pi, whose tail joins the other tails.
+        const Mask32x4 left = signBit(x);
+        const F32x4 tails = t.tail + ofInterval(constantTable::angleTails, below);
+        const F32x4 small = q * t.head + select(left, tails - constantTable::pi.tail, tails);
+        const F32x4 angle = (small + t.head) + ofInterval(constantTable::angleHeads, below);
+        return select(left, constantTable::pi.head - angle, angle) | signOf(y);
+    }
+
+    static constexpr auto argument = intervalArgumentLanes;
+};
+
+}  // namespace
+}  // namespace qvx::complexfunc
+
+using namespace qvx;
+using namespace qvx::complexfunc;
+
+Status QVX_CALL qvxsLn_32fc_A11(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<LnA21>(source, destination, count);
+}
+
+Status QVX_CALL qvxsLn_32fc_A21(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<LnA21>(source, destination, count);
+}
+
+Status QVX_CALL qvxsLn_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<LnA24>(source, destination, count);
+}

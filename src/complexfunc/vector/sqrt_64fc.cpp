@@ -1,0 +1,195 @@
+// The principal square root of x + iy in binary64. The three classes are one kernel.
+//
+// With a = |x| and b = |y|, the values a^2 + b^2 and (|z| + a) / 2 are each a head of 26 bits and a tail. Their
+// reciprocal roots are a seed of 21 bits and a correction, so every leading product is exact.
+#include "complexfunc/vector/element_paths.h"
+#include "complexfunc/vector/principal_root.h"
+
+namespace qvx::complexfunc {
+namespace {
+
+struct Sqrt64fc {
+    using Guard = NoGuard;
+    using Loop = WholeBlockFallback<2, OneLaneTail>;
+    using Sum = HeadTail<F64x2>;
+
+    struct constantTable {
+        // High words. From 2^-459 to below 2^511, the squares and their tails are normal numbers.
+        static constexpr uint32_t fastRangeFirst = 0x23400000;
+        static constexpr uint32_t fastRangeEnd = 0x5FE00000;
+        static constexpr int32_t dominantGap = 0x03A00000;  // 58 binades
+
+        static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;
+        // ((1 + e)^(-1/2) - 1) / e
+        static constexpr auto rsqrtSeries = polynomial(-0.5, 0.375, -0.3125, 0.2734375, -0.24609375);
+
+        // b / (2 sqrt a) needs no scaling from these exponents on, of b and of b / sqrt a.
+        static constexpr int leastPlainPart = -968;
+        static constexpr int leastPlainQuotient = -1020;
+        // High words of that quotient times 2^1200: it is subnormal below the first, and from the second on it has
+        // enough bits for a second rounding to matter.
+        static constexpr uint32_t scaledSmallestNormal = 0x4B100000;
+        static constexpr uint32_t scaledLongSubnormal = 0x4A710000;
+    };
+
+    static Sum split(F64x2 v) { return splitByMask(v, constantTable::headMask); }
+
+    // a + b and its rounding error, whichever is larger.
+    static Sum exactSum(F64x2 a, F64x2 b) {
+        const F64x2 sum = a + b;
+        const F64x2 minusB = a - sum;
+        return {sum, (a - (sum + minusB)) + (b + minusB)};
+    }
+
+    // 1/sqrt(v) = r (1 + e)^(-1/2), with the seed r taken from `rough` and e = v r^2 - 1.
+    // r^2 is never formed: for a large v it is subnormal, and the caller may have flush-to-zero set.
+    static Sum reciprocalRoot(Sum v, F64x2 rough) {
+        constexpr auto& p = constantTable::rsqrtSeries;
+        const F64x2 r = rsqrtSeed64(rough);
+        const F64x2 e = ((v.head * r) * r - 1.0) + (v.tail * r) * r;
+        const F64x2 e2 = square(e);
+        return {r, (horner(e2, evenTerms(p)) * e + horner(e2, oddTerms(p)) * e2) * r};
+    }
+
+    // sqrt(v) = v * (1/sqrt(v))
+    static Sum root(Sum v, Sum overRoot) {
+        return {v.head * overRoot.head, v.tail * overRoot.head + (v.head + v.tail) * overRoot.tail};
+    }
+
+    static Sum product(F64x2 v, Sum factor) {
+        const auto [head, tail] = split(v);
+        return {factor.head * head, tail * factor.head + (factor.tail * tail + head * factor.tail)};
+    }
+
+    static F64x2 rounded(Sum v) { return v.head + v.tail; }
+
+    static Sum squareOf(F64x2 v) {
+        const auto [head, tail] = split(v);
+        return {square(head), (square(tail) + head * tail) + head * tail};
+    }
+
+    static Sum modulus(F64x2 a, F64x2 b) {
+        const Sum a2 = squareOf(a);
+        const Sum b2 = squareOf(b);
+        const Sum heads = exactSum(a2.head, b2.head);
+        const Sum tails = exactSum(a2.tail, b2.tail);
+        const Sum total = fastTwoSum(heads.head, tails.head);
+        const F64x2 head = headOf(heads.head, constantTable::headMask);
+        const Sum sum{head, ((tails.tail + heads.tail) + (total.head - head)) + total.tail};
+        return root(sum, reciprocalRoot(sum, heads.head));
+    }
+
+    // a and b are the magnitudes of the parts of z, or those times a power of 4.
+    static ComplexLanes<F64x2> generalPath(F64x2 a, F64x2 b, ComplexLanes<F64x2> z) {
+        const Sum m = modulus(a, b);
+        const Sum leading = exactSum(a, m.head);
+        const Sum sum = fastTwoSum(leading.head, leading.tail + m.tail);
+        const auto [head, tail] = split(0.5 * sum.head);
+        const Sum half{head, 0.5 * sum.tail + tail};
+        const Sum overRoot = reciprocalRoot(half, 0.5 * sum.head);
+        return principalRoot(rounded(root(half, overRoot)), rounded(product(b * 0.5, overRoot)), z.re < 0.0, z.im);
+    }
+
+    static Mask64x2 blockRangeTest(ComplexLanes<F64x2> z) {
+        constexpr uint32_t widest = constantTable::dominantGap;
+        const U32x2 aWord = highWord(magnitude(z.re));
+        const U32x2 bWord = highWord(magnitude(z.im));
+        return wordInRange(aWord, constantTable::fastRangeFirst, constantTable::fastRangeEnd) &
+               wordInRange(bWord, constantTable::fastRangeFirst, constantTable::fastRangeEnd) &
+               wordInRange(aWord - bWord + widest, 0, 2 * widest + 1);
+    }
+
+    static ComplexLanes<F64x2> fastPath(ComplexLanes<F64x2> z) {
+        return generalPath(magnitude(z.re), magnitude(z.im), z);
+    }
+
+    // The parts are close enough for either of them to say which way to scale.
+    static Complex64fc scaledGeneralPath(ComplexLanes<F64x2> z) {
+        const bool small = all(magnitudeBelow(z.re, 1.0));
+        const double scale = small ? 0x1p620 : 0x1p-514;
+        const double unscale = small ? 0x1p-310 : 0x1p257;
+        const auto [re, im] = generalPath(magnitude(z.re) * scale, magnitude(z.im) * scale, z)[0];
+        return {re * unscale, im * unscale};
+    }
+
+    // b * overRoot / 2, where the terms of that product would underflow: it is formed 2^1200 times too large.
+    static F64x2 tinySmallPart(F64x2 b, Sum overRoot) {
+        const auto unscaled = [](F64x2 v) { return (v * 0x1p-1000) * 0x1p-200; };
+        const Sum scaled = product((b * 0x1p1000) * 0x1p199, overRoot);
+        const uint32_t word = highWord(rounded(scaled))[0];
+        if (word < constantTable::scaledSmallestNormal) {
+            keepFlagsOf(underflowedProduct<double>());
+            if (word >= constantTable::scaledLongSubnormal) {
+                const auto [head, tail] = split(scaled.head);
+                return unscaled(head) + unscaled(scaled.tail + tail);
+            }
+        }
+        return unscaled(rounded(scaled));
+    }
+
+    // |z| = a, so the magnitudes are sqrt a and b / (2 sqrt a).
+    static Complex64fc realDominantPath(double x, double y) {
+        const F64x2 b = magnitude(F64x2(y));
+        const Sum a = split(magnitude(F64x2(x)));
+        const Sum overRoot = reciprocalRoot(a, a.head);
+        const int bExponent = exponentField(y) - exponentBias<double>;
+        const int rootExponent = exponentField(x) / 2 - exponentBias<double> / 2;
+        const bool plain =
+            bExponent >= constantTable::leastPlainPart && bExponent - rootExponent >= constantTable::leastPlainQuotient;
+        const F64x2 small =
+            plain ? rounded(product(b, {overRoot.head * 0.5, overRoot.tail * 0.5})) : tinySmallPart(b, overRoot);
+        return principalRoot(rounded(root(a, overRoot)), small, signBit(F64x2(x)), y)[0];
+    }
+
+    // |z| = b, so both magnitudes are sqrt(b / 2). Halving a b below 2^-1021 would round it.
+    static Complex64fc imaginaryDominantPath(double y) {
+        const F64x2 b = magnitude(F64x2(y));
+        const F64x2 w = exponentField(y) < 2 ? squareRoot(b * 0x1p199) * 0x1p-100 : squareRoot(b * 0.5);
+        return {w[0], copySign(w[0], y)};
+    }
+
+    // The root of a real x, finite or not, on the side of the cut that the sign of y names.
+    static Complex64fc onRealAxis(double x, double y) {
+        return principalRoot(squareRoot(magnitude(F64x2(x))), 0.0, signBit(F64x2(x)), y)[0];
+    }
+
+    static Complex64fc infinityOrNaN(double x, double y) {
+        if (isInfinite(y)) return {infinity<double>, y};
+        if (isNaN(x)) return {x, isNaN(y) ? y : x};
+        if (isFinite(x)) return {y, y};
+        if (isFinite(y)) return onRealAxis(x, y);
+        return signBit(x) ? Complex64fc{y, infinity<double>} : Complex64fc{infinity<double>, y};
+    }
+
+    static Complex64fc elementPath(Complex64fc element) {
+        const auto [x, y] = copyThroughX87(element);
+        const ComplexLanes<F64x2> z{x, y};
+        if (all(blockRangeTest(z))) return fastPath(z)[0];
+        if (!isFinite(x) || !isFinite(y)) return infinityOrNaN(x, y);
+        if (isZero(x)) return imaginaryDominantPath(y);
+        if (isZero(y)) return onRealAxis(x, y);
+
+        const auto gap = static_cast<int32_t>(highWord(magnitude(x)) - highWord(magnitude(y)));
+        if (gap > constantTable::dominantGap) return realDominantPath(x, y);
+        if (gap < -constantTable::dominantGap) return imaginaryDominantPath(y);
+        return scaledGeneralPath(z);
+    }
+};
+
+}  // namespace
+}  // namespace qvx::complexfunc
+
+using namespace qvx;
+using namespace qvx::complexfunc;
+
+Status QVX_CALL qvxsSqrt_64fc_A26(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<Sqrt64fc>(source, destination, count);
+}
+
+Status QVX_CALL qvxsSqrt_64fc_A50(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<Sqrt64fc>(source, destination, count);
+}
+
+Status QVX_CALL qvxsSqrt_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<Sqrt64fc>(source, destination, count);
+}

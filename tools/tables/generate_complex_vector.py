@@ -1,0 +1,74 @@
+"""The tables of the complex Exp and Ln kernels that compute in vectors."""
+
+from mpmath import mp, mpf
+
+from tablegen import NEGATIVE_ZERO, Header, f32, f64, head_and_tail, nearest, to_multiple, to_precision, toward_zero
+
+
+def powers_with_relative_tails(steps, kind, rounding):
+    for j in range(steps):
+        power = mp.power(2, mpf(j) / steps)
+        head = kind(power, rounding)
+        yield head, kind(power / head - 1)
+
+
+def negative_if_zero(x):
+    return NEGATIVE_ZERO if x == 0 else x
+
+
+def sine_row(j):
+    sine, cosine = mp.sinpi(mpf(j) / 32), mp.cospi(mpf(j) / 32)
+    # cosine / power lies in [0.75, 1.5).
+    power = mp.sign(cosine) * mp.ldexp(1, mp.frexp(cosine / 0.75)[1] - 1)
+    return (f64(cosine - power), *map(negative_if_zero, (f64(sine), f32(sine - f64(sine)), power)))
+
+
+def reciprocal_row(k):
+    reciprocal = to_multiple(1 / (1 + mpf(k) / 256), -12)
+    log = -mp.log(reciprocal)
+    return (*head_and_tail(log, to_multiple(log, -43, toward_zero), f64), reciprocal)
+
+
+def atan_rows():
+    nodes = [mp.ldexp(1 + mpf(f) / 16, e) for e in range(-5, 5) for f in range(16)] + [32, mp.inf]
+    return (head_and_tail(angle, to_multiple(angle, -50, toward_zero), f64) for angle in map(mp.atan, nodes))
+
+
+with Header(__file__, "complexfunc/tables/vector_exp.h") as header:
+    header.table("2^(j/128) = head * (1 + tail), with the head rounded down.",
+                 "HeadTail<float>", "exp2Over128Table", f32, powers_with_relative_tails(128, f32, toward_zero))
+    header.table("2^(i/64) = head * (1 + tail).",
+                 "HeadTail<double>", "exp2Over64Table", f64, powers_with_relative_tails(64, f64, nearest))
+    header.text("""
+// sin a = sinHead + sinTail and cos a = cosPowerOfTwo + cosDelta.
+template <class V>
+struct SineRow {
+    V cosDelta;
+    V sinHead;
+    V sinTail;
+    V cosPowerOfTwo;
+};""")
+    header.table("The angles a = j pi / 32. The zeros are signed so that a zero angle keeps its sign in the sine.",
+                 "SineRow<double>", "piOver32Table", f64, map(sine_row, range(64)))
+
+with Header(__file__, "complexfunc/tables/vector_ln.h") as header:
+    header.text("""
+// -ln(reciprocal) = logHead + logTail
+template <class V>
+struct LnReciprocalRow {
+    V logHead;
+    V logTail;
+    V reciprocal;
+};""")
+    header.table("1 / (1 + k/256) as a multiple of 2^-12, and its logarithm with a head that is a multiple of 2^-43.",
+                 "LnReciprocalRow<double>", "lnReciprocalTable", f64, map(reciprocal_row, range(257)))
+
+    midpoint_reciprocals = [to_multiple(1 / (1 + (j + mpf(0.5)) / 256), -11) for j in range(256)]
+    header.table("1 / (1 + (j + 1/2) / 256) as a multiple of 2^-11.",
+                 "float", "lnMidpointReciprocals", f32, midpoint_reciprocals)
+    header.table("Minus their logarithms, with heads of 21 bits.",
+                 "HeadTail<double>", "lnMidpointLogs", f64,
+                 (head_and_tail(-log, to_precision(-log, 21, toward_zero), f64)
+                  for log in map(mp.log, midpoint_reciprocals)))
+    header.table("atan c for the nodes c of five bits from 1/32 to 32, then pi/2. The heads are multiples of 2^-50.",
+                 "HeadTail<double>", "atanNodeTable", f64, atan_rows())
