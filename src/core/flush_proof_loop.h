@@ -1,6 +1,6 @@
 // A loop shape for formulas that pass through subnormal values near the ends of the exponent range, although their
-// arguments and results are normal numbers. No guard clears denormals-are-zero, and under it such a value would count
-// as zero and leave the result wrong in its leading digits.
+// arguments and results are normal numbers. No guard clears denormals-are-zero, and some leave flush-to-zero too: such
+// a value would then count as zero and leave the result wrong in its leading digits.
 #pragma once
 
 #include <algorithm>
@@ -25,7 +25,7 @@ struct FlushProofRange {
     [[nodiscard]] auto excludes(ComplexLanes<Vec<T>> z) const { return excludes(z.re) | excludes(z.im); }
 };
 
-// The usual loop, except that under denormals-are-zero a stretch of elements with an argument outside the kernel's
+// The usual loop, except that under those modes a stretch of elements with an argument outside the kernel's
 // flushProofRange goes through its flushProofPath(elements...).
 template <class UsualLoop>
 class FlushProofLoop {

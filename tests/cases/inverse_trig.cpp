@@ -16,7 +16,7 @@ TEST(AsinAndAcos, SpecialValues) {
         expectCases("A(sin|cos)_..f_", {{{x}, {defaultNaN}, StatusOutOfDomain}});
     }
 
-    expectCases("A(sin|cos)_(32f|64f_A26|64f_A50)",
+    expectCases("A(sin|cos)_(32f_|64f_A26|64f_A50)",
                 {{{signallingNaN}, {signallingNaN}}, {{negativeQuietNaN}, {negativeQuietNaN}}});
     expectCases("Asin_64f_A53", {{{signallingNaN}, {quietNaN}}, {{negativeQuietNaN}, {negativeQuietNaN}}});
     expectCases("Acos_64f_A53", {{{quietNaN}, {negativeQuietNaN}}, {{negativeSignallingNaN}, {quietNaN}}});

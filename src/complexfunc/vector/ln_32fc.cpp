@@ -1,6 +1,7 @@
 // ln z = ln(|z|^2) / 2 + i arg z in binary32. All classes share the real part, and differ in the argument.
 #include "complexfunc/tables/vector_ln.h"
 #include "complexfunc/vector/element_paths.h"
+#include "core/flush_proof_loop.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -110,6 +111,12 @@ struct LnA21 : Ln32fc<LnA21> {
 //     atan(b/a) = atan c + atan t,    t = (b - c a) / (a + c b),    |t| <= 3/8.
 // The last interval is about the vertical, where t = -a/b.
 struct LnA24 : Ln32fc<LnA24> {
+    using Loop = FlushProofLoop<Ln32fc::Loop>;
+
+    // Below this range, b - c a can be subnormal.
+    static constexpr FlushProofRange<float> flushProofRange{0x1p-100f};
+    static constexpr auto& flushProofPath = elementPath;
+
     struct constantTable {
         // Strictly between these, halving a part is exact, and the reciprocal of a sum of parts is a normal number.
         static constexpr float lowLimit = 0x1p-125f;
