@@ -431,6 +431,59 @@ QVX_API Status QVX_CALL qvxsPowx_64f_A53(const Real64f* base, Real64f exponent, 
 
 /* ==== Error functions and the normal distribution ==== */
 
+/* Erf: the error function, for any x. */
+QVX_API Status QVX_CALL qvxsErf_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErf_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErf_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErf_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsErf_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsErf_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* Erfc: 1 - erf(x), for any x. A finite x whose result is below the normal numbers gives StatusResultUnderflow. */
+QVX_API Status QVX_CALL qvxsErfc_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfc_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfc_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfc_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfc_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfc_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* CdfNorm: the standard normal distribution function, for any x. An x whose result rounds to zero, -infinity included,
+ * gives StatusResultUnderflow; a subnormal result gives no warning. A26 never warns, and gives zero in place of the
+ * subnormals. Like the three inverses below, it follows the caller's SSE modes. */
+QVX_API Status QVX_CALL qvxsCdfNorm_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNorm_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNorm_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNorm_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNorm_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNorm_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* ErfInv: the inverse of Erf, for -1 < x < 1. +-1 gives +-infinity and StatusPole; |x| > 1 gives a NaN and
+ * StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsErfInv_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfInv_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfInv_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfInv_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfInv_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfInv_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* ErfcInv: the inverse of Erfc, for 0 < x < 2. 0 gives +infinity and 2 gives -infinity, with StatusPole; x < 0 and
+ * x > 2 give a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsErfcInv_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfcInv_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfcInv_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfcInv_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfcInv_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsErfcInv_64f_A53(const Real64f* source, Real64f* destination, int count);
+
+/* CdfNormInv: the inverse of CdfNorm, for 0 < x < 1. 0 gives -infinity and 1 gives +infinity, with StatusPole; x < 0
+ * and x > 1 give a NaN and StatusOutOfDomain. */
+QVX_API Status QVX_CALL qvxsCdfNormInv_32f_A11(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNormInv_32f_A21(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNormInv_32f_A24(const Real32f* source, Real32f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNormInv_64f_A26(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNormInv_64f_A50(const Real64f* source, Real64f* destination, int count);
+QVX_API Status QVX_CALL qvxsCdfNormInv_64f_A53(const Real64f* source, Real64f* destination, int count);
+
 /* ==== Complex products and quotients ==== */
 
 /* Mul, complex: first * second, for any arguments, with each part accurate even where its two terms cancel. Infinite
