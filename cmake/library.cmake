@@ -37,6 +37,8 @@ if(WIN32)
         -P ${CMAKE_CURRENT_LIST_DIR}/import_library.cmake)
 else()
     target_compile_definitions(qvxen_objects PRIVATE "QVX_API=__attribute__((visibility(\"default\")))")
+    # With sixteen registers there is room to interleave the groups of a block.
+    target_compile_options(qvxen_objects PRIVATE -fschedule-insns -fsched-pressure)
     set_target_properties(qvxen_objects PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
     target_link_options(qvxen PRIVATE LINKER:--version-script,${CMAKE_CURRENT_LIST_DIR}/exports.map)
 endif()

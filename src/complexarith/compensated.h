@@ -107,7 +107,7 @@ struct PairLoop {
         const bool odd = count % 2 != 0;
         // Before anything is stored, since the destination may be a source.
         const bool partnerPasses =
-            odd && all(std::apply(Kernel::blockRangeTest, LoneElement{operands, count & ~3, 1}.arguments(0)));
+            odd && all(callWith<Kernel::blockRangeTest>(LoneElement{operands, count & ~3, 1}.arguments(0)));
 
         operands.count = count & ~1;
         WholeBlockFallback<2, ElementTail>::run<Kernel>(operands, runningStatus);

@@ -25,6 +25,12 @@ Checked(V, Mask<N>) -> Checked<V, N>;
 
 // ---- The steps that loops are made of
 
+// Function(arguments...). Given to std::apply it would be a pointer, and calls inside it would escape being flattened.
+template <auto Function>
+auto callWith(const auto& arguments) {
+    return std::apply([](const auto&... each) { return Function(each...); }, arguments);
+}
+
 template <class Kernel>
 concept TestsRangeFirst = requires {
     Kernel::blockRangeTest;
@@ -33,9 +39,9 @@ concept TestsRangeFirst = requires {
 template <class Kernel>
 auto checkedFastPath(auto arguments) {
     if constexpr (TestsRangeFirst<Kernel>) {
-        return Checked{std::apply(Kernel::fastPath, arguments), std::apply(Kernel::blockRangeTest, arguments)};
+        return Checked{callWith<Kernel::fastPath>(arguments), callWith<Kernel::blockRangeTest>(arguments)};
     } else {
-        return std::apply(Kernel::fastPath, arguments);
+        return callWith<Kernel::fastPath>(arguments);
     }
 }
 
@@ -64,9 +70,9 @@ template <class Kernel, class Block>
 bool tryFastPath(const Block& block) {
     constexpr int groups = Block::groups;
     const auto arguments = argumentsOf(block);
-    const auto fastPath = [&](int group) { return std::apply(Kernel::fastPath, arguments[group]); };
+    const auto fastPath = [&](int group) { return callWith<Kernel::fastPath>(arguments[group]); };
     if constexpr (TestsRangeFirst<Kernel>) {
-        const auto inRange = [&](int group) { return std::apply(Kernel::blockRangeTest, arguments[group]); };
+        const auto inRange = [&](int group) { return callWith<Kernel::blockRangeTest>(arguments[group]); };
         if (!allGroups<groups>(inRange)) return false;
         unrolled<groups>([&](int group) { block.store(group, fastPath(group)); });
     } else {
@@ -79,7 +85,7 @@ bool tryFastPath(const Block& block) {
 
 template <class Kernel>
 void finishElement(const auto& destination, Index i, auto arguments, Status& runningStatus) {
-    const auto outcome = std::apply(Kernel::elementPath, arguments);
+    const auto outcome = callWith<Kernel::elementPath>(arguments);
     if constexpr (requires { outcome.warning; }) {
         destination.storeElement(i, outcome.value);
         reportSpecialElement<Kernel>(outcome.warning, runningStatus);
@@ -139,11 +145,11 @@ struct RedoInVectors {
     [[gnu::noinline, gnu::flatten]] static Index finish(Block block, Status& runningStatus) {
         const auto arguments = argumentsOf(block);
         for (int group = 0; group < Block::groups; ++group) {
-            block.store(group, std::apply(Kernel::specialPath, arguments[group]));
+            block.store(group, callWith<Kernel::specialPath>(arguments[group]));
         }
         if constexpr (requires { Kernel::warningOf; }) {
             for (int offset = 0; offset < block.size; ++offset) {
-                const Status warning = std::apply(Kernel::warningOf, laneOf<Block>(arguments, offset));
+                const Status warning = callWith<Kernel::warningOf>(laneOf<Block>(arguments, offset));
                 reportSpecialElement<Kernel>(warning, runningStatus);
             }
         }
@@ -234,7 +240,7 @@ struct EveryBlock {
     static void run(Arrays operands, Status& /*runningStatus*/) {
         const auto compute = []<class Block>(const Block& block) {
             const auto arguments = argumentsOf(block);
-            unrolled<Block::groups>([&](int g) { block.store(g, std::apply(Kernel::fastPath, arguments[g])); });
+            unrolled<Block::groups>([&](int g) { block.store(g, callWith<Kernel::fastPath>(arguments[g])); });
         };
         Index i = 0;
         for (; i <= operands.count - BlockSize; i += BlockSize) compute(FullBlock<Arrays, BlockSize>{operands, i});

@@ -34,7 +34,7 @@ struct UncheckedTail {
     static void finish(Arrays operands, Index first, Status& /*runningStatus*/) {
         const PaddedBlock<Arrays, BlockSize> block{operands, first, static_cast<int>(operands.count - first)};
         const auto arguments = argumentsOf(block);
-        unrolled<block.groups>([&](int g) { block.store(g, std::apply(Kernel::fastPath, arguments[g])); });
+        unrolled<block.groups>([&](int g) { block.store(g, callWith<Kernel::fastPath>(arguments[g])); });
     }
 };
 
@@ -68,7 +68,7 @@ private:
     static bool mayPass(const Block& block) {
         if constexpr (TestsRangeFirst<Kernel>) {
             return allGroups<Block::groups>(
-                [&](int g) { return std::apply(Kernel::blockRangeTest, block.arguments(g)); });
+                [&](int g) { return callWith<Kernel::blockRangeTest>(block.arguments(g)); });
         } else {
             return true;
         }
@@ -80,7 +80,7 @@ private:
         using Block = FullBlock<Arrays, BlockSize>;
         const Index groups = size / Block::groupSize;
         const auto stage = [&](Index g) {
-            return std::apply(Stage, std::tuple_cat(earlier(g), operands.group(first + g * Block::groupSize)));
+            return callWith<Stage>(std::tuple_cat(earlier(g), operands.group(first + g * Block::groupSize)));
         };
         if constexpr (sizeof...(Later) != 0) {
             decltype(stage(0)) held[chunkGroups];

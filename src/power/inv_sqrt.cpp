@@ -50,10 +50,10 @@ struct RedoWithPolesFirst {
     template <class Kernel, class Block>
     [[gnu::noinline, gnu::flatten]] static Index finish(Block block, Status& runningStatus) {
         const auto arguments = argumentsOf(block);
-        unrolled<Block::groups>([&](int g) { block.store(g, std::apply(Kernel::specialPath, arguments[g])); });
+        unrolled<Block::groups>([&](int g) { block.store(g, callWith<Kernel::specialPath>(arguments[g])); });
         for (const Status warning : {StatusPole, StatusOutOfDomain}) {
             for (int offset = 0; offset < block.size; ++offset) {
-                if (std::apply(Kernel::warningOf, laneOf<Block>(arguments, offset)) != warning) continue;
+                if (callWith<Kernel::warningOf>(laneOf<Block>(arguments, offset)) != warning) continue;
                 reportSpecialElement<Kernel>(warning, runningStatus);
             }
         }

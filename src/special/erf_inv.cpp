@@ -41,8 +41,7 @@ struct ErfInv {
 
     static auto blockRangeTest(Vec<T> x) { return inBinades(magnitude(x), leastTabulated<T>, 1); }
 
-    // Flattened here, since the loop calls it through a pointer and so leaves calls inside it.
-    [[gnu::flatten]] static Vec<T> fastPath(Vec<T> x) {
+    static Vec<T> fastPath(Vec<T> x) {
         const Vec<T> w = x & blockRangeTest(x);
         const Vec<T> k = T{1} - magnitude(w);
         const Vec<T> kError = (T{1} - k) - magnitude(w);  // exact

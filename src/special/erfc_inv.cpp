@@ -26,8 +26,7 @@ struct InverseWithFarTail {
 
     static auto blockRangeTest(Vec<T> x) { return inBinades(x, fastFrom, upperPole); }
 
-    // Flattened here, since the loop calls it through a pointer and so leaves calls inside it.
-    [[gnu::flatten]] static Vec<T> fastPath(Vec<T> x) {
+    static Vec<T> fastPath(Vec<T> x) {
         const Vec<T> y = Family::toY(x & blockRangeTest(x));
         const Vec<T> w = y - T{1};
         const Vec<T> wHead = headOf(w, halfWidthMask<T>);

@@ -13,7 +13,7 @@ struct QuietedTail {
     static void finish(Arrays operands, Index first, Status& runningStatus) {
         Complex64fc copies[BlockSize];
         const Index left = operands.count - first;
-        for (Index i = 0; i < left; ++i) copies[i] = std::apply(copyThroughX87, operands.element(first + i));
+        for (Index i = 0; i < left; ++i) copies[i] = callWith<copyThroughX87>(operands.element(first + i));
         const Arrays tail{{Source<Complex64fc>{copies}}, {operands.destination.elements + first}, left};
         PaddedTail::finish<Kernel, BlockSize, Redo>(tail, 0, runningStatus);
     }
