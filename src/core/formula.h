@@ -5,6 +5,11 @@
 
 namespace qvx {
 
+template <class V>
+V square(V x) {
+    return x * x;
+}
+
 // ---- Polynomials
 
 template <class T, int Degree>
@@ -48,9 +53,25 @@ constexpr auto oddTerms(const Polynomial<T, Degree>& p) {
     return termsOf<1, (Degree + 1) / 2, 2>(p);
 }
 
+// p(x), by two independent chains in x^2, each half as long as that of horner.
 template <class V>
-V square(V x) {
-    return x * x;
+V hornerInHalves(V x, const auto& p) {
+    const V x2 = square(x);
+    return horner(x2, evenTerms(p)) + horner(x2, oddTerms(p)) * x;
+}
+
+// x p(x) in the same manner. Each chain takes its own factor, so this does not round like hornerInHalves(x, p) * x.
+template <class V>
+V seriesInHalves(V x, const auto& p) {
+    const V x2 = square(x);
+    return horner(x2, evenTerms(p)) * x + horner(x2, oddTerms(p)) * x2;
+}
+
+// x + x^3 p(x^2)
+template <class V>
+V oddSeries(V x, const auto& p) {
+    const V x2 = square(x);
+    return (horner(x2, p) * x2) * x + x;
 }
 
 // ---- Values in two parts

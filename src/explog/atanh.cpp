@@ -130,17 +130,12 @@ struct AtanhA50 : AtanhInVectors<AtanhA50, double> {
                        0x3F58654197643880_f64, 0xBF336370BC24AC08_f64, 0x3EFD2AE4D0012B7E_f64);
     };
 
-    // v p(v), by two chains of half the length.
-    static F64x2 powerSum(F64x2 v, const auto& p) {
-        const F64x2 v2 = square(v);
-        return horner(v2, evenTerms(p)) * v + horner(v2, oddTerms(p)) * v2;
-    }
-
     static F64x2 ofMagnitude(F64x2 a) {
         const F64x2 q = (1.0 + a) / (1.0 - a);
         const F64x2 halfLog =
-            powerSum(significandOf(q) - 1.0, constantTable::halfLogSeries) + binadeOf(q) * (ln2Double / 2);
-        return select(square(a) < seriesLimitSquared, powerSum(square(a), constantTable::series) * a + a, halfLog);
+            seriesInHalves(significandOf(q) - 1.0, constantTable::halfLogSeries) + binadeOf(q) * (ln2Double / 2);
+        return select(square(a) < seriesLimitSquared, seriesInHalves(square(a), constantTable::series) * a + a,
+                      halfLog);
     }
 };
 

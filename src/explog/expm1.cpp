@@ -35,9 +35,8 @@ struct constantTable {
 // e^r - 1 - r
 template <class V>
 V higherTerms(V r) {
-    constexpr auto& p = constantTable::series;
     const V z = square(r);
-    return (horner(z, oddTerms(p)) * z + horner(z, evenTerms(p)) * r) * z + 0.5 * z;
+    return seriesInHalves(r, constantTable::series) * z + 0.5 * z;
 }
 
 // e^r, with a head of 21 bits: its product with a head from the table is exact.

@@ -35,18 +35,6 @@ inline F64x2 binadeOf(F64x2 y, int doublings = 0) {
 // The j with m in [1 + j/256, 1 + (j + 1)/256).
 inline U64x2 sliceOf(F64x2 y) { return (bitsOf(y) >> (fractionBits<double> - 8)) & 255; }
 
-// p(x), by two chains of half the length.
-template <int Degree>
-F64x2 hornerInHalves(F64x2 x, const Polynomial<double, Degree>& p) {
-    return horner(square(x), evenTerms(p)) + horner(square(x), oddTerms(p)) * x;
-}
-
-// a + a^3 p(a^2)
-template <class V>
-V oddSeries(V a, const auto& p) {
-    return (horner(square(a), p) * square(a)) * a + a;
-}
-
 // ---- Classes A11 and A21
 
 // ln(y * 2^doublings) = k ln 2 + f p(f), with f = m - 1: one polynomial for the whole octave.

@@ -96,10 +96,8 @@ TablePlace tablePlaceOf(double sum) {
 }
 
 Extended80 finishByTable(TablePlace place, HeadTail<Extended80> parts) {
-    constexpr auto& p = constantTable::tableSeries;
     const Extended80 t = parts.head + parts.tail;
-    const Extended80 z = square(t);
-    const Extended80 higherTerms = (t * horner(z, oddTerms(p)) + horner(z, evenTerms(p))) * z;
+    const Extended80 higherTerms = hornerInHalves(t, constantTable::tableSeries) * square(t);
     return sumOfTerms<Extended80>(place.e, log1pLogTable[place.i], parts, higherTerms);
 }
 
@@ -119,13 +117,11 @@ Extended80 log1pOfHuge(double x) {
 
 // x + x^2 * K, with K = -1/2 + x/3 - ...  The heads of x^2 and K have an exact product.
 Extended80 log1pOfDegree14(Extended80 x) {
-    constexpr auto& p = constantTable::degree14Series;
     const Extended80 z = square(x);
     const Extended80 xHead = leadingBits(x);
     const Extended80 xTail = x - xHead;
 
-    const Extended80 kSmall =
-        constantTable::thirdHead * xTail + (horner(z, oddTerms(p)) * z + horner(z, evenTerms(p)) * x);
+    const Extended80 kSmall = constantTable::thirdHead * xTail + seriesInHalves(x, constantTable::degree14Series);
     const Extended80 kLarge = constantTable::thirdHead * xHead - 0.5;
     const Extended80 kHead = leadingBits(kLarge + kSmall);
     const Extended80 kTail = (kLarge - kHead) + kSmall;
@@ -139,10 +135,8 @@ Extended80 log1pOfDegree14(Extended80 x) {
 
 // x - x^2 / 2 + x^3 * series(x), the first two terms each as head and tail.
 Extended80 log1pOfDegree10(double argument) {
-    constexpr auto& p = constantTable::degree10Series;
     const Extended80 x = toExtended(argument);
-    const Extended80 z = square(x);
-    const Extended80 higherTerms = z * (x * horner(z, evenTerms(p)) + horner(z, oddTerms(p)) * z);
+    const Extended80 higherTerms = square(x) * seriesInHalves(x, constantTable::degree10Series);
 
     const auto [xHead, xTail] = splitAtHighWord(argument);
     const auto [zHead, zRest] = splitAtHighWord(roundTo<double>(square(xHead)));
@@ -150,11 +144,7 @@ Extended80 log1pOfDegree10(double argument) {
     return (xHead - 0.5 * zHead) + ((xTail + higherTerms) - 0.5 * zTail);
 }
 
-Extended80 log1pOfDegree5(Extended80 x) {
-    constexpr auto& p = constantTable::degree5Series;
-    const Extended80 z = square(x);
-    return x + x * (horner(z, oddTerms(p)) * z + horner(z, evenTerms(p)) * x);
-}
+Extended80 log1pOfDegree5(Extended80 x) { return x + x * seriesInHalves(x, constantTable::degree5Series); }
 
 Outcome<Extended80> scalarLog1p(double x) {
     if (highWord(x) >= highWord(-1.0) && !isNaN(x)) {

@@ -25,7 +25,7 @@ struct SinhA50 : ByRoundedHalves<SinhA50> {
 
     static F64x2 combine(F64x2 rising, F64x2 falling, F64x2 r) {
         const F64x2 r2 = square(r);
-        const F64x2 sinhR = (horner(r2, termsOf<0, 2>(constantTable::sinhSeries)) * r2) * r + r;
+        const F64x2 sinhR = oddSeries(r, termsOf<0, 2>(constantTable::sinhSeries));
         const F64x2 coshRLessOne = horner(r2, termsOf<0, 2>(constantTable::coshSeries)) * r2;
         return (sinhR * (rising + falling) + coshRLessOne * (rising - falling)) + (rising - falling);
     }
@@ -71,9 +71,7 @@ struct SinhA53 : BySplitHalves<SinhA53> {
     };
 
     static double sinhSmallExtended(double a) {
-        const Extended80 y = toExtended(a);
-        const Extended80 y2 = square(y);
-        return roundTo<double>(y + y * (horner(y2, constantTable::tinySeries) * y2));
+        return roundTo<double>(oddSeries(toExtended(a), constantTable::tinySeries));
     }
 
     static F64x2 fastPath(F64x2 x) {

@@ -67,10 +67,7 @@ struct ErfcA11 : Erfc<float> {
         const F32x4 scale = powerOfTwo(constants::headroom - n.bits) * powerOfTwo<float>(-constants::headroom);
         const F32x4 gaussian = horner(n.value * constants::ln2 - w, constants::expNearZero) * (scale | signOf(x));
 
-        const F32x4 t = magnitude(x) - constants::origin;
-        const F32x4 even = horner(square(t), evenTerms(constants::scaledErfc));
-        const F32x4 odd = horner(square(t), oddTerms(constants::scaledErfc));
-        return (even + t * odd) * gaussian;
+        return hornerInHalves(magnitude(x) - constants::origin, constants::scaledErfc) * gaussian;
     }
 
     static F32x4 fastPath(F32x4 x) { return offsetFromLimit(x) + limitOf(x); }

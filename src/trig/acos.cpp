@@ -69,7 +69,7 @@ struct AcosA24 : Acos<AcosA24, float> {
         const F32x4 rootHead = shortHeadOf(root);
         const F32x4 head = select(large, rootHead, a);
         const F32x4 tail = rootTail(halfGapToOne(a), root, rootHead) & large;
-        const F32x4 higherTerms = seriesInTwoChains(reducedSquare(a), ArcsineSeries::degree5) * min(a, root);
+        const F32x4 higherTerms = seriesInHalves(reducedSquare(a), ArcsineSeries::degree5) * min(a, root);
 
         // The tail of the offset, divided by -factor, joins the small terms.
         const F32x4 halfPiTail = halfPiInParts32f.tail;

@@ -39,7 +39,7 @@ Vec<T> reducedSquare(Vec<T> a) {
 template <Real T, int Degree>
 Vec<T> reducedArcsine(Vec<T> a, const Polynomial<T, Degree>& series) {
     const Vec<T> v = min(a, squareRoot(halfGapToOne(a)));
-    return seriesInTwoChains(reducedSquare(a), series) * v + v;
+    return seriesInHalves(reducedSquare(a), series) * v + v;
 }
 
 // 2 halfScale sqrt(s), by one Newton step from the estimate of the reciprocal root.
@@ -105,7 +105,7 @@ inline ArcsineInParts arcsineInParts(F64x2 a, HeadTail<F64x2> root) {
     const Mask64x2 large = a > 0.5;
     const F64x2 head = select(large, root.head, a);
     const F64x2 tail = root.tail & large;
-    return {large, head, tail, seriesInTwoChains(reducedSquare(a), ArcsineSeries::degree13) * (head + tail)};
+    return {large, head, tail, seriesInHalves(reducedSquare(a), ArcsineSeries::degree13) * (head + tail)};
 }
 
 }  // namespace qvx::trig

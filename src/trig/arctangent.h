@@ -12,9 +12,7 @@ namespace qvx::trig {
 // atan v = v p(v^2), for |v| <= 1.
 template <int Degree>
 F32x4 arctangentUpToOne(F32x4 v, const Polynomial<float, Degree>& p) {
-    const F32x4 v2 = square(v);
-    const F32x4 v4 = square(v2);
-    return (horner(v4, evenTerms(p)) + horner(v4, oddTerms(p)) * v2) * v;
+    return hornerInHalves(square(v), p) * v;
 }
 
 // atan c = head + tail

@@ -47,7 +47,7 @@ struct AsinA24 : Asin<AsinA24, float> {
         const Mask32x4 large = a >= 0.5f;
         const F32x4 root = scaledRootByNewton(halfGapToOne(a), 0.5f);
         const F32x4 rootHead = shortHeadOf(root);
-        const F32x4 higherTerms = seriesInTwoChains(reducedSquare(a), ArcsineSeries::degree5) * select(large, root, a);
+        const F32x4 higherTerms = seriesInHalves(reducedSquare(a), ArcsineSeries::degree5) * select(large, root, a);
 
         constexpr auto quarterPi = constantTable::quarterPi;
         const F32x4 tail = (rootTail(halfGapToOne(a), root, rootHead) - quarterPi.tail) & large;

@@ -130,7 +130,7 @@ struct Atan2A24 : Atan2<LoneTestTail> {
                      std::array{level >= boundary(0), level >= boundary(1), level >= boundary(2), infinite});
 
         const HeadTail<F32x4> v = divide(unless(infinite, height) - width * c, unless(infinite, width) + height * c);
-        const F32x4 higherTerms = seriesInTwoChains(square(v.head), constantTable::series) * v.head;
+        const F32x4 higherTerms = seriesInHalves(square(v.head), constantTable::series) * v.head;
         const F32x4 tails = (F32x4(-constantTable::pi.tail) & signBit(x)) + (v.tail + tail);
         return inQuadrant(((higherTerms + tails) + v.head) + head, y, x, constantTable::pi.head);
     }

@@ -48,7 +48,7 @@ struct Atan2A26 : Atan2 {
     static F64x2 angle(Reduction reduction, F64x2 y, F64x2 x) {
         const auto [centre, numerator, denominator] = reduction;
         const F64x2 v = (numerator.tail + numerator.head) / (denominator.tail + denominator.head);
-        return inQuadrant((seriesInTwoChains(square(v), Arctangent64f::shortSeries) * v + v) + centre.head, y, x);
+        return inQuadrant((seriesInHalves(square(v), Arctangent64f::shortSeries) * v + v) + centre.head, y, x);
     }
 
     using Stages = Pipeline<reduce, angle>;
@@ -107,7 +107,7 @@ struct Atan2A53 : Atan2 {
     }
 
     static F64x2 angle(Terms terms, F64x2 y, F64x2 x) {
-        const F64x2 higherTerms = seriesInTwoChains(square(terms.v), constantTable::series) * terms.v;
+        const F64x2 higherTerms = seriesInHalves(square(terms.v), constantTable::series) * terms.v;
         return inQuadrant(((higherTerms + terms.tail) + terms.vHead) + terms.centreHead, y, x);
     }
 

@@ -30,12 +30,10 @@ struct LogModulus {
         const F64x2 uHead = m.head * row.reciprocal - 1.0;  // exact
         const F64x2 uTail = m.tail * row.reciprocal;
         const F64x2 u = uHead + uTail;
-        const F64x2 u2 = square(u);
-        const F64x2 q = horner(u2, oddTerms(constantTable::series)) * u + horner(u2, evenTerms(constantTable::series));
 
         const F64x2 head = e * constantTable::ln2.head + row.logHead;
         const F64x2 tail = e * constantTable::ln2.tail + row.logTail;
-        return (head + uHead) + (uTail + (u2 * q + tail));
+        return (head + uHead) + (uTail + (square(u) * hornerInHalves(u, constantTable::series) + tail));
     }
 
     // Near the unit circle, d = |z|^2 - 1 is formed with the cancellation first.
@@ -90,14 +88,11 @@ struct LnA21 : Ln32fc<LnA21> {
 
     // With a = |x| and b = |y|, the angle in the first quadrant is atan(b/a), or pi/2 + atan(-a/b) where that is steep.
     static F32x4 ratioArgumentLanes(F32x4 x, F32x4 y) {
-        constexpr auto& p = constantTable::atanSeries;
         const F32x4 a = magnitude(x);
         const F32x4 b = magnitude(y);
         const Mask32x4 steep = a < b;
         const F32x4 t = (min(a, b) / max(a, b)) | (F32x4(-0.0f) & steep);
-        const F32x4 t2 = square(t);
-        const F32x4 t4 = square(t2);
-        const F32x4 atan = (t2 * horner(t4, oddTerms(p)) + horner(t4, evenTerms(p))) * t;
+        const F32x4 atan = hornerInHalves(square(t), constantTable::atanSeries) * t;
 
         const F32x4 firstQuadrant = atan + (F32x4(constantTable::halfPi) & steep);
         const F32x4 upperHalf = firstQuadrant * copySign(1.0f, x) + (F32x4(constantTable::pi) & (x < 0.0f));

@@ -56,14 +56,12 @@ struct LogModulus {
     // ln(1 + d) / 2, with d = |z|^2 - 1. The rounding errors can cancel nearly all of the rest, so the smallest of them
     // must come last: before it, nothing that matters is rounded.
     static Extended80 nearUnitCircle(double x, double y) {
-        constexpr auto& p = constantTable::nearOneSeries;
         const bool xLarger = magnitudeBits(x) > magnitudeBits(y);
         const auto larger = exactSquare(toExtended(xLarger ? x : y));
         const auto smaller = exactSquare(toExtended(xLarger ? y : x));
         const auto sum = fastTwoSum(larger.head, smaller.head);
         const Extended80 d = ((sum.head - 1) + (larger.tail + sum.tail)) + smaller.tail;
-        const Extended80 d2 = square(d);
-        return d * horner(d2, evenTerms(p)) + d2 * horner(d2, oddTerms(p));
+        return seriesInHalves(d, constantTable::nearOneSeries);
     }
 
     static Extended80 of(double x, double y) {

@@ -4,6 +4,7 @@
 // reciprocal roots are a seed of 21 bits and a correction, so every leading product is exact.
 #include "complexfunc/vector/element_paths.h"
 #include "complexfunc/vector/principal_root.h"
+#include "core/root_refinement.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -20,8 +21,6 @@ struct Sqrt64fc {
         static constexpr int32_t dominantGap = 0x03A00000;  // 58 binades
 
         static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;
-        // ((1 + e)^(-1/2) - 1) / e
-        static constexpr auto rsqrtSeries = polynomial(-0.5, 0.375, -0.3125, 0.2734375, -0.24609375);
 
         // b / (2 sqrt a) needs no scaling from these exponents on, of b and of b / sqrt a.
         static constexpr int leastPlainPart = -968;
@@ -44,11 +43,9 @@ struct Sqrt64fc {
     // 1/sqrt(v) = r (1 + e)^(-1/2), with the seed r taken from `rough` and e = v r^2 - 1.
     // r^2 is never formed: for a large v it is subnormal, and the caller may have flush-to-zero set.
     static Sum reciprocalRoot(Sum v, F64x2 rough) {
-        constexpr auto& p = constantTable::rsqrtSeries;
         const F64x2 r = rsqrtSeed64(rough);
         const F64x2 e = ((v.head * r) * r - 1.0) + (v.tail * r) * r;
-        const F64x2 e2 = square(e);
-        return {r, (horner(e2, evenTerms(p)) * e + horner(e2, oddTerms(p)) * e2) * r};
+        return {r, seriesInHalves(e, rsqrtSeries<double>) * r};
     }
 
     // sqrt(v) = v * (1/sqrt(v))
