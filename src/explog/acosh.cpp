@@ -155,7 +155,7 @@ struct AcoshA53 : ByExtendedLog {
     static Outcome<double> elementPath(double x) {
         if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(x))), x);
         if (signBit(x) || bitsOf(x) < bitsOf(1.0)) return {invalidResult, Acosh<double>::warningOf(x)};
-        if (!isFinite(x)) return throughX87(x);
+        if (!isFinite(x)) return throughX87<double>(x);
         const Extended80 t = toExtended(x) - 1;
         return roundTo<double>(squareRoot(2 * t) * horner(t, constantTable::series));
     }

@@ -143,7 +143,7 @@ struct AsinhA50 {
     }
 
     static Outcome<double> elementPath(double x) {
-        if (!isFinite(x)) return throughX87(x);
+        if (!isFinite(x)) return throughX87<double>(x);
         return magnitudeBits(x) < bitsOf(constantTable::rationalLimit) ? onOneLane(nearZero, x)
                                                                        : onOneLane(fastPath, x);
     }
@@ -169,7 +169,7 @@ struct AsinhA53 : ByExtendedLog {
 
     static Outcome<double> elementPath(double x) {
         if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(x))), x);
-        if (!isFinite(x)) return throughX87(x);
+        if (!isFinite(x)) return throughX87<double>(x);
         return resultOf(oddSeries(magnitude(toExtended(x)), constantTable::series), x);
     }
 };

@@ -179,7 +179,7 @@ struct Log1p : NearZeroKernel<T> {
     }
 
     static Outcome<T> elementPath(T x) {
-        const auto [y, warning] = scalarLog1p(Log1p::widened(x));
+        const auto [y, warning] = scalarLog1p(throughX87<double>(x));
         return {roundTo<T>(y), warning};
     }
 };

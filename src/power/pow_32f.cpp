@@ -121,7 +121,7 @@ struct Pow {
     static Outcome<float> powElement(float x, float y) {
         if (isSpecialPower(x, y)) return powSpecialValues(x, y);
         const F64x2 size = wideExponential(lnOfMagnitude(x) * double{y});
-        return roundTo<float>(toExtended(signBit(signOfPower(x, y)) ? -size[0] : size[0]));
+        return throughX87<float>(signBit(signOfPower(x, y)) ? -size[0] : size[0]);
     }
 
     static Outcome<float> elementPath(float x, float y) { return powElement(x, y); }
@@ -131,7 +131,7 @@ template <Shortcuts shortcuts>
 struct Powx : Pow {
     using Loop = PowxLoop<float, shortcuts, Pow::Loop>;
 
-    static Outcome<float> elementPath(float x, float y) { return powElement(x, throughX87(y).value); }
+    static Outcome<float> elementPath(float x, float y) { return powElement(x, throughX87<float>(y)); }
 };
 
 }  // namespace
