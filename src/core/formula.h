@@ -104,6 +104,11 @@ HeadTail<V> splitByMask(V x, std::unsigned_integral auto mask) {
     return {head, x - head};
 }
 
+template <Real T>
+HeadTail<Vec<T>> splitInHalf(Vec<T> x) {
+    return splitByMask(x, halfWidthMask<T>);
+}
+
 // x rounded to a multiple of the last place of the shifter, and the exact rest.
 template <class V>
 HeadTail<V> splitByShifter(V x, Like<V> shifter) {

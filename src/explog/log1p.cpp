@@ -13,7 +13,6 @@ namespace {
 struct constantTable {
     static constexpr int indexPlace = fractionBits<double> - 8;
     static constexpr uint32_t indexMask = 255;
-    static constexpr uint64_t headMask = 0xFFFFFFFF00000000;  // 21 bits
     static constexpr double shifter = 0x1p32;
     static constexpr double shifterPlusOne = 0x41F0000000100000_f64;
     static constexpr HeadTail<double> ln2{0x3FE62E42FEE00000_f64, 0x3DEA39EF35793C76_f64};
@@ -67,7 +66,7 @@ F64x2 log1pOfPair(F64x2 x) {
     const U64x2 e = field - exponentBias<double>;
     const U64x2 i = (sum >> constantTable::indexPlace) & constantTable::indexMask;
     const F64x2 s = powerOfTwo(-e) * gather(log1pRecipTable, i);
-    const auto parts = reducedArgument(splitByMask(x, constantTable::headMask), s);
+    const auto parts = reducedArgument(splitByMask(x, highWordMask), s);
 
     const F64x2 t = parts.head + parts.tail;
     const F64x2 z = square(t);
@@ -78,7 +77,7 @@ F64x2 log1pOfPair(F64x2 x) {
 // ---- One element, on the x87 unit
 
 HeadTail<Extended80> splitAtHighWord(double x) {
-    const Extended80 head = toExtended(headOf(x, constantTable::headMask));
+    const Extended80 head = toExtended(headOf(x, highWordMask));
     return {head, toExtended(x) - head};
 }
 

@@ -18,7 +18,7 @@ struct Logarithm {
 
     // The k for which x / 2^k lies in [least, 2 least).
     static auto binadeOf(Vec<T> x, T least) {
-        constexpr int exponentPlace = fractionBits<T> % 32;
+        constexpr int exponentPlace = leadingFractionBits<T>;
         return asSigned(leadingWord(x) - leadingWord(least)) >> exponentPlace;
     }
 

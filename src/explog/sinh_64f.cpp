@@ -35,7 +35,7 @@ struct SinhA50 : ByRoundedHalves<SinhA50> {
     // sinh a = cosh d sinh(i/32) + sinh d cosh(i/32), with i = floor(32 a) and d = a - i/32. No term is negative.
     static double sinhSmallElement(double a) {
         // Without its low word, a cannot be rounded up to the next point of the grid.
-        const double shifted = headOf(a, ~uint64_t{0} << 32) + constantTable::gridShifter;
+        const double shifted = headOf(a, highWordMask) + constantTable::gridShifter;
         const double point = headOf(shifted, ~uint64_t{0} << constantTable::gridBit);
         const auto& atPoint = sinhSmallCoshSinhTable[(bitsOf(point) >> constantTable::gridBit) & 3];
         const double d = a - (point - constantTable::gridShifter);

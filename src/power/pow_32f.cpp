@@ -40,7 +40,7 @@ struct Pow {
     template <Real T>
     static OnGrid<T> placeOnGrid(Vec<T> x) {
         constexpr int dropped = fractionBits<T> - 8;
-        constexpr int fractionInLeadingWord = fractionBits<T> % 32;
+        constexpr int fractionInLeadingWord = leadingFractionBits<T>;
         const Vec<Bits<T>> i = ((bitsOf(x) & fractionMask<T>)+(Bits<T>{1} << (dropped - 1))) >> dropped;
         const Vec<T> g = fromBits((i << dropped) + bitsOf(T{1}));
         return {asSigned(leadingWord(x) >> fractionInLeadingWord) - exponentBias<T>, i, significandOf(x) - g};

@@ -14,7 +14,7 @@ inline F64x2 rootSeed(F64x2 x) { return rsqrtSeed64(x) & isPositiveNormal(x); }
 
 // 9 (binary64: 21) significant bits. A product of two such numbers is exact.
 template <Real T>
-inline constexpr Bits<T> shortMask = static_cast<Bits<T>>(sizeof(T) == 4 ? 0xFFFF8000 : 0xFFFFFFFF00000000);
+inline constexpr Bits<T> shortMask = static_cast<Bits<T>>(sizeof(T) == 4 ? 0xFFFF8000 : highWordMask);
 
 template <Real T>
 HeadTail<Vec<T>> splitShort(Vec<T> x) {

@@ -63,7 +63,7 @@ template <Real T, const auto& Table>
 Vec<T> erfInvRatio(const Reduction<T>& reduction) {
     constexpr unsigned perBinade = std::size(Table) / ratioBinades<T>;
     constexpr int indexBits = std::countr_zero(perBinade);
-    constexpr int shift = fractionBits<T> % 32 - indexBits;
+    constexpr int shift = leadingFractionBits<T> - indexBits;
     constexpr T centre = 1 + T{0.5} / perBinade;
 
     const Vec<T> k = reduction.k;

@@ -5,15 +5,6 @@
 
 namespace qvx::special {
 
-// Keeps 12 (binary64: 26) significant bits, so that the product of two heads is exact.
-template <Real T>
-inline constexpr Bits<T> halfWidthMask = ~Bits<T>{0} << (fractionBits<T> + 2) / 2;
-
-template <Real T>
-HeadTail<Vec<T>> splitInHalf(Vec<T> x) {
-    return splitByMask(x, halfWidthMask<T>);
-}
-
 // ---- Rows
 
 // A polynomial in t = y - origin.

@@ -88,7 +88,7 @@ struct TwoPartRoot {
 
     // -2 v. With a head of 21 bits, the product of head and seed is exact.
     static HeadTail<F64x2> refine(Seeded start, F64x2 /*x*/) {
-        const HeadTail<F64x2> parts = splitByMask(start.fourZ, 0xFFFFFFFF00000000);
+        const HeadTail<F64x2> parts = splitByMask(start.fourZ, highWordMask);
         return refineSeed<5>(-start.seed, parts).times(start.fourZ, parts);
     }
 };

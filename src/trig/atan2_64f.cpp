@@ -20,8 +20,6 @@ struct Atan2 : Atan2OnX87<double> {
     using Guard = FpModeGuard<X87::Bits64, Sse::Nearest>;
     using Loop = FlushProofLoop<BlocksToMultipleOf16>;
 
-    static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;  // 26 bits
-
     static Mask64x2 blockRangeTest(F64x2 y, F64x2 x) {
         return bothInWindow(y, x, highWord(0x1p-1020), highWord(0x1p993));
     }
@@ -37,8 +35,8 @@ struct Atan2 : Atan2OnX87<double> {
         const auto [centre, infinite] =
             Arctangent64f::choose(magnitude(y), [&](double boundary) { return boundary * magnitude(x); });
         const F64x2 c = centre.c;
-        const auto [yHead, yTail] = splitByMask(magnitude(y), headMask);
-        const auto [xHead, xTail] = splitByMask(magnitude(x), headMask);
+        const auto [yHead, yTail] = splitInHalf(magnitude(y));
+        const auto [xHead, xTail] = splitInHalf(magnitude(x));
         return {centre, fastTwoSum(unless(infinite, yHead) - c * xHead, unless(infinite, yTail) - c * xTail),
                 fastTwoSum(unless(infinite, xHead) + c * yHead, unless(infinite, xTail) + c * yTail)};
     }
@@ -69,7 +67,7 @@ struct Atan2A53 : Atan2 {
     };
 
     static HeadTail<F64x2> withShortHead(HeadTail<F64x2> sum) {
-        const auto [head, rest] = splitByMask(sum.head, headMask);
+        const auto [head, rest] = splitInHalf(sum.head);
         return {head, sum.tail + rest};
     }
 
