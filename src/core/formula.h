@@ -159,4 +159,21 @@ Vec<T> significandOf(Vec<T> x) {
     return headOf(x, fractionMask<T>) | T{1};
 }
 
+// The k for which x / 2^k lies in [least, 2 least), for a positive normal x. Only the leading word of `least` counts.
+template <Real T>
+auto binadeOf(Vec<T> x, Like<T> least = 1) {
+    return asSigned(leadingWord(x) - leadingWord(least)) >> leadingFractionBits<T>;
+}
+
+struct CentredOctave {
+    F32x4 k;
+    F32x4 f;
+};
+
+// x = 2^k (1 + f), with 1 + f in [least, 2 least).
+inline CentredOctave centredOctaveOf(F32x4 x, float least) {
+    const I32x4 k = binadeOf(x, least);
+    return {toReal(k), fromBits(bitsOf(x) - asUnsigned(k << fractionBits<float>)) - 1.0f};
+}
+
 }  // namespace qvx

@@ -260,12 +260,6 @@ F32x4 inDouble(auto formula, std::same_as<F32x4> auto... x) {
 
 inline F32x4 toReal(I32x4 n) { return F32x4(_mm_cvtepi32_ps(__m128i(n.raw))); }
 inline F64x2 toReal(I32x2 n) { return F64x2(_mm_cvtepi32_pd(_mm_shuffle_epi32(__m128i(n.raw), 0x08))); }
-inline I32x4 roundToInteger(F32x4 x) { return I32x4(Register<int32_t>(_mm_cvtps_epi32(x.raw))); }
-inline I32x4 truncateToInteger(F32x4 x) { return I32x4(Register<int32_t>(_mm_cvttps_epi32(x.raw))); }
-inline I32x2 roundToInteger(F64x2 x) { return asSigned(lowHalf(U32x4(Register<uint32_t>(_mm_cvtpd_epi32(x.raw))))); }
-inline I32x2 truncateToInteger(F64x2 x) {
-    return asSigned(lowHalf(U32x4(Register<uint32_t>(_mm_cvttpd_epi32(x.raw)))));
-}
 
 // ---- Selection and signs
 
@@ -341,6 +335,8 @@ template <Real T>
 auto isFinite(Vec<T> x) {
     return magnitudeBelow(x, infinity<T>);
 }
+inline Mask32x4 isZero(F32x4 x) { return bitsOf(magnitude(x)) == 0; }
+inline Mask64x2 isZero(F64x2 x) { return (highWord(magnitude(x)) | lowWord(x)) == 0; }
 inline Mask32x4 isNaN(F32x4 x) { return asSigned(bitsOf(magnitude(x))) > 0x7F800000; }
 inline Mask32x4 isPositiveNormal(F32x4 x) { return wordInRange(bitsOf(x), 0x00800000, 0x7F800000); }
 inline Mask64x2 isPositiveNormal(F64x2 x) { return wordInRange(highWord(x), 0x00100000, 0x7FF00000); }

@@ -117,7 +117,7 @@ struct AcoshA50 : Acosh<double> {
     static F64x2 log(F64x2 y, int doublings) {
         const auto [lnHead, lnTail, recip] = gather(logTable256, sliceOf(y));
         const F64x2 u = significandOf(y) * recip - 1.0;
-        return ((u * horner(u, constantTable::logSeries) + lnTail) + lnHead) + binadeOf(y, doublings) * ln2Double;
+        return ((u * horner(u, constantTable::logSeries) + lnTail) + lnHead) + realBinadeOf(y, doublings) * ln2Double;
     }
 
     // Below 1, the root of the negative t is the default NaN, and so is the result. A NaN goes the same way.

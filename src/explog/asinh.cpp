@@ -39,7 +39,7 @@ struct AsinhA11 : AsinhByOctave<AsinhA11> {
     };
 
     static F32x4 log(F32x4 y, int doublings) {
-        return horner(significandOf(y), constantTable::logOfSignificand) + binadeOf(y, doublings) * ln2Single;
+        return horner(significandOf(y), constantTable::logOfSignificand) + realBinadeOf(y, doublings) * ln2Single;
     }
 
     static F32x4 ofMagnitude(F32x4 a) {
@@ -114,7 +114,7 @@ struct AsinhA50 {
 
     // ln y = k ln 2 - ln r + ln(1 + t), with y = 2^k m, r a short reciprocal of m, and t = m r - 1 in two parts.
     static F64x2 log(F64x2 y) {
-        const F64x2 k = binadeOf(y);
+        const F64x2 k = realBinadeOf(y);
         const F64x2 m = significandOf(y);
         const U64x2 j = (bitsOf(m + constantTable::indexShifter) >> 5) & 127;  // round(64 (m - 1))
         const auto [lnHead, lnTail, r] = gather(reciprocalLogTable65, j);

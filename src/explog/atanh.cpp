@@ -133,7 +133,7 @@ struct AtanhA50 : AtanhInVectors<AtanhA50, double> {
     static F64x2 ofMagnitude(F64x2 a) {
         const F64x2 q = (1.0 + a) / (1.0 - a);
         const F64x2 halfLog =
-            seriesInHalves(significandOf(q) - 1.0, constantTable::halfLogSeries) + binadeOf(q) * (ln2Double / 2);
+            seriesInHalves(significandOf(q) - 1.0, constantTable::halfLogSeries) + realBinadeOf(q) * (ln2Double / 2);
         return select(square(a) < seriesLimitSquared, seriesInHalves(square(a), constantTable::series) * a + a,
                       halfLog);
     }

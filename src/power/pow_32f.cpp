@@ -40,10 +40,10 @@ struct Pow {
     template <Real T>
     static OnGrid<T> placeOnGrid(Vec<T> x) {
         constexpr int dropped = fractionBits<T> - 8;
-        constexpr int fractionInLeadingWord = leadingFractionBits<T>;
-        const Vec<Bits<T>> i = ((bitsOf(x) & fractionMask<T>)+(Bits<T>{1} << (dropped - 1))) >> dropped;
+        const Vec<Bits<T>> fraction = bitsOf(x) & fractionMask<T>;
+        const Vec<Bits<T>> i = (fraction + (Bits<T>{1} << (dropped - 1))) >> dropped;
         const Vec<T> g = fromBits((i << dropped) + bitsOf(T{1}));
-        return {asSigned(leadingWord(x) >> fractionInLeadingWord) - exponentBias<T>, i, significandOf(x) - g};
+        return {asSigned(leadingWord(x) >> leadingFractionBits<T>) - exponentBias<T>, i, significandOf(x) - g};
     }
 
     static F64x2 logarithm(F64x2 k, auto i, F64x2 offset) {

@@ -192,9 +192,8 @@ struct Pow {
 
     static Checked<Steps, 2> exponentOf(typename Parts::Log log, F64x2 x, F64x2 y) {
         const Steps t = inSteps(Parts::product(log.value, y));
-        const Mask64x2 yIsZero = (highWord(magnitude(y)) | lowWord(y)) == 0;
         const Mask64x2 ordinary = wordInRange(lowWord(t.n), constantTable::bottomSteps + 1, constantTable::topSteps);
-        return {t, (isFinite(y) & ~yIsZero) & isPositiveNormal(x) & productIsModerate(log.rough, y) & ordinary};
+        return {t, (isFinite(y) & ~isZero(y)) & isPositiveNormal(x) & productIsModerate(log.rough, y) & ordinary};
     }
 
     static Checked<F64x2, 2> powerOf(Checked<Steps, 2> t, F64x2 /*x*/, F64x2 /*y*/) {

@@ -28,9 +28,7 @@ auto equalsZeroOrIsPositiveNormal(Vec<T> x) {
     return isPositiveNormal(x) | (x == T{0});
 }
 
-inline Mask64x2 isZeroOrPositiveNormal(F64x2 x) {
-    return isPositiveNormal(x) | (((highWord(x) & magnitudeMask<float>) | lowWord(x)) == 0u);
-}
+inline Mask64x2 isZeroOrPositiveNormal(F64x2 x) { return isPositiveNormal(x) | isZero(x); }
 
 // ---- Roots
 

@@ -24,7 +24,7 @@ struct LogModulus {
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
     static F64x2 lnByTable(F64x2 s) {
         const U32x2 word = highWord(s);
-        const F64x2 e = toReal(asSigned(word >> 20) - exponentBias<double>);
+        const F64x2 e = toReal(binadeOf(s));
         const auto row = gather(lnReciprocalTable, ((word & 0xFF800) + 0x800) >> 12);
         const auto m = splitByMask(significandOf(s), constantTable::significandHeadMask);
         const F64x2 uHead = m.head * row.reciprocal - 1.0;  // exact
