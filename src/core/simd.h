@@ -350,6 +350,12 @@ inline F64x2 squareRoot(F64x2 x) { return F64x2(_mm_sqrt_pd(x.raw)); }
 inline F32x4 reciprocalEstimate(F32x4 x) { return F32x4(_mm_rcp_ps(x.raw)); }
 inline F32x4 rsqrtEstimate(F32x4 x) { return F32x4(_mm_rsqrt_ps(x.raw)); }
 
+// 1/x, by one Newton step from the estimate.
+inline F32x4 refinedReciprocal(F32x4 x) {
+    const F32x4 r = reciprocalEstimate(x);
+    return r * (2.0f - x * r);
+}
+
 // 1/sqrt(x) to about 12 bits, for a positive normal x. Its low word is zero, so its square is exact.
 // With x = 4^k * f and f in [1, 4), it is 2^-k times the binary32 estimate of 1/sqrt(f).
 inline F64x2 rsqrtSeed64(F64x2 x) {

@@ -2,6 +2,7 @@
 //
 // Near 1 the logarithm would lose the low bits of the root, and acosh x = sqrt(t) p(t) takes over, with t = x - 1.
 // Where x^2 would overflow, the sum is 2 x.
+#include "core/root_refinement.h"
 #include "explog/extended_log.h"
 
 namespace qvx::explog::inverse {
@@ -57,12 +58,7 @@ struct AcoshA11 : AcoshByOctave<AcoshA11> {
         static constexpr auto logSeries = polynomial(0x3F7FE57C_f32, 0xBEF8E7C0_f32, 0x3E819B22_f32, 0xBD96D14A_f32);
     };
 
-    // One Newton step from the estimate.
-    static F32x4 root(F32x4 t) {
-        const F32x4 reciprocal = rsqrtEstimate(t);
-        const F32x4 estimate = t * reciprocal;
-        return ((reciprocal * estimate - 3.0f) * estimate) * -0.5f;
-    }
+    static F32x4 root(F32x4 t) { return newtonRoot(rsqrtEstimate(t), t); }
 };
 
 struct AcoshA21 : AcoshByOctave<AcoshA21> {

@@ -32,12 +32,7 @@ inline Mask64x2 isZeroOrPositiveNormal(F64x2 x) { return isPositiveNormal(x) | i
 
 // ---- Roots
 
-// One Newton step from s = x y: sqrt(x) = s (3 - s y) / 2.
-inline F32x4 newtonSqrt(F32x4 x) {
-    const F32x4 y = rootSeed(x);
-    const F32x4 s = x * y;
-    return (y * s - 3.0f) * (s * -0.5f);
-}
+inline F32x4 newtonSqrt(F32x4 x) { return newtonRoot(rootSeed(x), x); }
 
 // x / sqrt(x), rounded essentially once: the exact head of the product is added last.
 template <Real T>

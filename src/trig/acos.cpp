@@ -32,7 +32,8 @@ struct AcosA11 : Acos<AcosA11, float> {
         const F32x4 a = magnitude(x);
         const Mask32x4 large = a >= 0.5f;
         const F32x4 z = reducedSquare(a);
-        const F32x4 u = select(large, scaledRootByNewton(1.0f - a, constantTable::halfRootOfTwo) | signOf(x), -x);
+        const F32x4 twoV = newtonRoot(rsqrtEstimate(1.0f - a), 1.0f - a, constantTable::halfRootOfTwo);
+        const F32x4 u = select(large, twoV | signOf(x), -x);
         return offset(x, large) + ((horner(z, ArcsineSeries::degree2) * z) * u + u);
     }
 };

@@ -42,13 +42,6 @@ Vec<T> reducedArcsine(Vec<T> a, const Polynomial<T, Degree>& series) {
     return seriesInHalves(reducedSquare(a), series) * v + v;
 }
 
-// 2 halfScale sqrt(s), by one Newton step from the estimate of the reciprocal root.
-inline F32x4 scaledRootByNewton(F32x4 s, float halfScale) {
-    const F32x4 estimate = rsqrtEstimate(s);
-    const F32x4 root = s * estimate;
-    return (estimate * root - 3.0f) * (root * -halfScale);
-}
-
 // The first 8 bits of a root, whose square is exact.
 inline F32x4 shortHeadOf(F32x4 root) { return headOf(root, 0xFFFF0000); }
 

@@ -47,10 +47,7 @@ struct Atan2A11 : Atan2ByRatio<Atan2A11, OneLaneTail> {
         static constexpr auto series = polynomial(0x3F7FF145_f32, 0xBEA6A8A3_f32, 0x3E1E481B_f32, 0xBD324820_f32);
     };
 
-    static F32x4 divide(F32x4 numerator, F32x4 denominator) {
-        const F32x4 estimate = reciprocalEstimate(denominator);
-        return numerator * (estimate * (2.0f - denominator * estimate));
-    }
+    static F32x4 divide(F32x4 numerator, F32x4 denominator) { return numerator * refinedReciprocal(denominator); }
 };
 
 // A true division needs no window, only coordinates that are finite and not zero. One product shows that for many.
