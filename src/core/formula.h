@@ -97,6 +97,13 @@ HeadTail<V> fastTwoSum(V large, Like<V> small) {
     return {sum, (large - sum) + small};
 }
 
+// large - small and its rounding error.
+template <class V>
+HeadTail<V> fastTwoDifference(V large, Like<V> small) {
+    const V difference = large - small;
+    return {difference, (large - difference) - small};
+}
+
 // The bits of x that the mask keeps, and the exact rest.
 template <class V>
 HeadTail<V> splitByMask(V x, std::unsigned_integral auto mask) {

@@ -2,8 +2,8 @@
 // x - k pi/4. Every Extended80 here has 53 significant bits.
 #include "trig/large_reduction.h"
 
+#include "core/circle.h"
 #include "core/x87.h"
-#include "trig/circle.h"
 #include "trig/tables/four_over_pi.h"
 
 namespace qvx::trig {
