@@ -1,6 +1,7 @@
 // ln z = ln(|z|^2) / 2 + i arg z in binary32. All classes share the real part, and differ in the argument.
 #include "complexfunc/tables/vector_ln.h"
 #include "complexfunc/vector/element_paths.h"
+#include "core/arctangent_centres.h"
 #include "core/flush_proof_loop.h"
 
 namespace qvx::complexfunc {
@@ -102,13 +103,11 @@ struct LnA21 : Ln32fc<LnA21> {
     static constexpr auto argument = ratioArgumentLanes;
 };
 
-// A24: with a = |x| and b = |y|, the slope b/a falls in one of five intervals, each about a slope c of known angle:
-//     atan(b/a) = atan c + atan t,    t = (b - c a) / (a + c b),    |t| <= 3/8.
-// The last interval is about the vertical, where t = -a/b.
+// A24: the argument by the centres of Atan2.
 struct LnA24 : Ln32fc<LnA24> {
     using Loop = FlushProofLoop<Ln32fc::Loop>;
 
-    // Below this range, b - c a can be subnormal.
+    // Below this range, a difference of the parts can be subnormal.
     static constexpr FlushProofRange<float> flushProofRange{0x1p-100f};
     static constexpr auto& flushProofPath = elementPath;
 
@@ -116,16 +115,6 @@ struct LnA24 : Ln32fc<LnA24> {
         // Strictly between these, halving a part is exact, and the reciprocal of a sum of parts is a normal number.
         static constexpr float lowLimit = 0x1p-125f;
         static constexpr float highLimit = 0x1p123f;
-
-        static constexpr float intervalBounds[4] = {0.375f, 0x3F3851EC_f32, 1.75f, 2.6875f};
-        static constexpr float slopes[5] = {0, 0.5f, 1, 2, 1};
-        static constexpr float angleHeads[5] = {0, 0x3EED6338_f32, 0x3F490FD8_f32, 0x3F8DB710_f32, 0x3FC90FD8_f32};
-        static constexpr float angleTails[5] = {0, 0x31AC3768_f32, 0x34288858_f32, 0xB4DA2880_f32, 0x34A88858_f32};
-        static constexpr HeadTail<float> pi{0x40490FE0_f32, 0xB5ABBBD3_f32};
-
-        static constexpr uint64_t slopeHeadMask = 0xFFFFFFFFE0000000;  // what binary32 can hold
-        // (atan t - t) / t^3, in t^2
-        static constexpr auto atanSeries = polynomial(0xBEAAAA6C_f32, 0x3E4CAA3B_f32, 0xBE0F4E4E_f32, 0x3DAE1329_f32);
     };
 
     static Mask32x4 inFastRange(F32x4 part) {
@@ -133,46 +122,16 @@ struct LnA24 : Ln32fc<LnA24> {
                            bitsOf(constantTable::highLimit));
     }
 
-    // Each lane's entry: from the last one, every bound that the lane is below takes it one entry back.
-    static F32x4 ofInterval(const float (&entries)[5], const std::array<Mask32x4, 4>& below) {
-        U32x4 bits = bitsOf(entries[4]);
-        unrolled<4>([&](int i) { bits = bits ^ (U32x4(bitsOf(entries[i]) ^ bitsOf(entries[i + 1])) & below[i]); });
-        return fromBits(bits);
-    }
-
-    // n / d, from the estimate r of 1/d: with d r = 1 - h, the factor (1 + h^2)(1 + h) leaves an error of h^4.
-    static HeadTail<F64x2> refinedQuotient(F64x2 n, F64x2 d, F64x2 r) {
-        const F64x2 e = d * r;
-        const F64x2 factor = (square(e) + ((2.0 - e) - e)) * (2.0 - e);
-        return splitByMask((factor * r) * n, constantTable::slopeHeadMask);
-    }
-
-    static HeadTail<F32x4> quotient(F32x4 n, F32x4 d) {
-        const F32x4 r = reciprocalEstimate(d);
-        const auto low = refinedQuotient(widenLow(n), widenLow(d), widenLow(r));
-        const auto high = refinedQuotient(widenHigh(n), widenHigh(d), widenHigh(r));
-        return {narrow(low.head, high.head), narrow(low.tail, high.tail)};
-    }
-
     static F32x4 intervalArgumentLanes(F32x4 x, F32x4 y) {
-        constexpr auto& p = constantTable::atanSeries;
-        const F32x4 a = magnitude(x);
-        const F32x4 b = magnitude(y);
-        const auto below = tabulate<4>(
-            [&](int i) { return asSigned(bitsOf(b)) < asSigned(bitsOf(constantTable::intervalBounds[i] * a)); });
-        const Mask32x4 slanted = below[3];
-        const F32x4 c = ofInterval(constantTable::slopes, below);
-        const HeadTail<F32x4> t = quotient((b & slanted) - c * a, (a & slanted) + c * b);
-        const F32x4 t2 = square(t.head);
-        const F32x4 t4 = square(t2);
-        const F32x4 q = horner(t4, oddTerms(p)) * t4 + horner(t4, evenTerms(p)) * t2;
+        constexpr auto pi = FirstQuadrantAngle::constantTable::pi;
+        const Mask32x4 infinite = asSigned(bitsOf(magnitude(y))) >= FirstQuadrantAngle::boundary(3, magnitude(x));
+        const auto [higherTerms, tail, vHead, centreHead] =
+            FirstQuadrantAngle::termsAt(magnitude(y), magnitude(x), infinite);
 
         // Left of the imaginary axis the angle is taken from pi, whose tail joins the other tails.
         const Mask32x4 left = signBit(x);
-        const F32x4 tails = t.tail + ofInterval(constantTable::angleTails, below);
-        const F32x4 small = q * t.head + select(left, tails - constantTable::pi.tail, tails);
-        const F32x4 angle = (small + t.head) + ofInterval(constantTable::angleHeads, below);
-        return select(left, constantTable::pi.head - angle, angle) | signOf(y);
+        const F32x4 angle = ((higherTerms + select(left, tail - pi.tail, tail)) + vHead) + centreHead;
+        return select(left, pi.head - angle, angle) | signOf(y);
     }
 
     static constexpr auto argument = intervalArgumentLanes;
