@@ -75,7 +75,7 @@ struct AcoshA21 : AcoshByOctave<AcoshA21> {
 template <Place Where = Place::Block>
 struct AcoshA24 : Acosh<float> {
     using Log = LogOfRootSum<-1, Where>;
-    using Loop = VectorFallback<8, TailBy<AcoshA24<Place::Tail>>>;
+    using Loop = VectorFallback<8, TailBy<AcoshA24<Place::Tail>, PaddedTail>>;
 
     static constexpr float invalidResult = 0x7FFFFFFF_f32;
 

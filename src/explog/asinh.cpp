@@ -27,7 +27,7 @@ struct AsinhByOctave {
 };
 
 struct AsinhA11 : AsinhByOctave<AsinhA11> {
-    using Loop = VectorFallback<8, TailBy<AsinhByOctave<AsinhA11, Place::Tail>>>;
+    using Loop = VectorFallback<8, TailBy<AsinhByOctave<AsinhA11, Place::Tail>, PaddedTail>>;
 
     struct constantTable {
         static constexpr float seriesLimit = 0x3F99999A_f32;  // 1.2
@@ -69,7 +69,7 @@ template <Place Where = Place::Block>
 struct AsinhA24 {
     using Log = LogOfRootSum<1, Where>;
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = VectorFallback<8, TailBy<AsinhA24<Place::Tail>>>;
+    using Loop = VectorFallback<8, TailBy<AsinhA24<Place::Tail>, PaddedTail>>;
 
     static constexpr float identityLimit = 0x1p-27f;  // below it, asinh x rounds to x
 

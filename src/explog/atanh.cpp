@@ -7,33 +7,16 @@ namespace qvx::explog::inverse {
 namespace {
 
 template <Real T>
-Status warningOf(T x) {
+Status domainWarning(T x) {
     if (magnitudeBits(x) < bitsOf(T{1}) || isNaN(x)) return StatusOk;
     return magnitudeBits(x) == bitsOf(T{1}) ? StatusPole : StatusOutOfDomain;
 }
-
-// As RedoInVectors, but a block reports its poles after its other warnings, wherever they lie.
-struct RedoWithPolesLast {
-    template <class Kernel, class Block>
-    [[gnu::noinline, gnu::flatten]] static Index finish(Block block, Status& runningStatus) {
-        const auto arguments = argumentsOf(block);
-        RedoInVectors::finish<Kernel>(block,
-                                      runningStatus);  // only stores: these kernels have no warningOf of their own
-        for (const Status warning : {StatusOutOfDomain, StatusPole}) {
-            for (int offset = 0; offset < block.size; ++offset) {
-                const auto [x] = laneOf<Block>(arguments, offset);
-                if (warningOf(x) == warning) reportSpecialElement<Kernel>(warning, runningStatus);
-            }
-        }
-        return block.size;
-    }
-};
 
 // The class supplies ofMagnitude(a).
 template <class Class, Real T>
 struct AtanhInVectors {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = BlockLoop<2 * Vec<T>::lanes, RedoWithPolesLast, OneLaneTail>;
+    using Loop = BlockLoop<2 * Vec<T>::lanes, RedoInVectorsReporting<StatusOutOfDomain, StatusPole>, OneLaneTail>;
 
     static auto blockRangeTest(Vec<T> x) { return magnitudeBelow(x, 1); }
     static Vec<T> fastPath(Vec<T> x) { return Class::ofMagnitude(magnitude(x)) | signOf(x); }
@@ -43,6 +26,8 @@ struct AtanhInVectors {
         y = select(magnitude(x) == T{1}, signOf(x) | infinity<T>, y);
         return select(x == x, y, x);  // NOLINT(misc-redundant-expression): a NaN is kept, bit for bit
     }
+
+    static Status warningOf(T x) { return domainWarning(x); }
 };
 
 constexpr float seriesLimitSquared = 0.25f;  // in A11, A21, A26 and A50
@@ -164,7 +149,7 @@ struct AtanhA53 : ByExtendedLog {
         if (magnitudeBits(x) < bitsOf(constantTable::seriesLimit)) {
             return flipSign(roundTo<double>(oddSeries(magnitude(toExtended(x)), constantTable::series)), x);
         }
-        const Status warning = warningOf(x);
+        const Status warning = domainWarning(x);
         return {flipSign(warning == StatusPole ? infinity<double> : invalidResult, x), warning};
     }
 };

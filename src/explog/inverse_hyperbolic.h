@@ -14,15 +14,6 @@ inline constexpr double ln2Double = 0x3FE62E42FEFA39EF_f64;
 // after the last one.
 enum class Place { Block, Tail };
 
-// The elements after the last full block, computed by another kernel.
-template <class TailKernel>
-struct TailBy {
-    template <class Kernel, int BlockSize, class Redo>
-    static void finish(auto operands, Index first, Status& runningStatus) {
-        PaddedTail::finish<TailKernel, BlockSize, Redo>(operands, first, runningStatus);
-    }
-};
-
 // The k of y * 2^doublings = 2^k m, with m in [1, 2).
 inline F32x4 realBinadeOf(F32x4 y, int doublings = 0) {
     return toReal(asSigned(bitsOf(y) >> fractionBits<float>) - (exponentBias<float> - doublings));

@@ -5,17 +5,12 @@ namespace qvx::trig {
 namespace {
 
 // A tail that has a range test of its own: the kernel's loneRangeTest.
-struct LoneTestTail {
-    template <class Kernel>
-    struct Lone : Kernel {
-        static Mask32x4 blockRangeTest(F32x4 y, F32x4 x) { return Kernel::loneRangeTest(y, x); }
-    };
-
-    template <class Kernel, int BlockSize, class Redo>
-    static void finish(auto operands, Index first, Status& runningStatus) {
-        OneLaneTail::finish<Lone<Kernel>, BlockSize, Redo>(operands, first, runningStatus);
-    }
+template <class Kernel>
+struct WithLoneTest : Kernel {
+    static Mask32x4 blockRangeTest(F32x4 y, F32x4 x) { return Kernel::loneRangeTest(y, x); }
 };
+template <class Kernel>
+using LoneTestTail = TailBy<WithLoneTest<Kernel>, OneLaneTail>;
 
 template <class Tail>
 struct Atan2 : Atan2OnX87<float> {
@@ -51,7 +46,7 @@ struct Atan2A11 : Atan2ByRatio<Atan2A11, OneLaneTail> {
 };
 
 // A true division needs no window, only coordinates that are finite and not zero. One product shows that for many.
-struct Atan2A21 : Atan2ByRatio<Atan2A21, LoneTestTail> {
+struct Atan2A21 : Atan2ByRatio<Atan2A21, LoneTestTail<Atan2A21>> {
     using Loop = FlushProofLoop<Atan2::Loop>;
 
     // The product can let two subnormals pass, which denormals-are-zero would turn into 0 / 0.
@@ -81,7 +76,7 @@ struct Atan2A21 : Atan2ByRatio<Atan2A21, LoneTestTail> {
     }
 };
 
-struct Atan2A24 : Atan2<LoneTestTail> {
+struct Atan2A24 : Atan2<LoneTestTail<Atan2A24>> {
     using Loop = FlushProofLoop<Atan2::Loop>;
 
     static Mask32x4 loneRangeTest(F32x4 y, F32x4 x) { return bothInWindow(y, x, windowLow, windowHigh); }

@@ -5,20 +5,9 @@
 namespace qvx::trig {
 namespace {
 
-// Blocks of 4 as far as the last multiple of 16. After that each element is a block of its own.
-struct BlocksToMultipleOf16 {
-    template <class Kernel>
-    static void run(auto operands, Status& runningStatus) {
-        auto inBlocks = operands;
-        inBlocks.count -= operands.count % 16;
-        StagedLoop<4, RedoWholeBlock, ElementTail>::run<Kernel>(inBlocks, runningStatus);
-        OneLaneTail::finish<Kernel, 4, RedoWholeBlock>(operands, inBlocks.count, runningStatus);
-    }
-};
-
 struct Atan2 : Atan2OnX87<double> {
     using Guard = FpModeGuard<X87::Bits64, Sse::Nearest>;
-    using Loop = FlushProofLoop<BlocksToMultipleOf16>;
+    using Loop = FlushProofLoop<UpToMultipleOf<16, StagedLoop<4, RedoWholeBlock, ElementTail>>>;
 
     static Mask64x2 blockRangeTest(F64x2 y, F64x2 x) {
         return bothInWindow(y, x, highWord(0x1p-1020), highWord(0x1p993));

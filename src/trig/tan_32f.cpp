@@ -30,19 +30,8 @@ struct Tan {
     static Outcome<float> elementPath(float x) { return tanElement32f(x); }
 };
 
-// Blocks of four, but only two at a time, which leaves up to seven elements to the tail.
-struct BlocksInPairs {
-    template <class Kernel>
-    static void run(auto operands, Status& runningStatus) {
-        auto pairs = operands;
-        pairs.count -= pairs.count % 8;
-        Tan::Loop::run<Kernel>(pairs, runningStatus);
-        OneLaneTail::finish<Kernel, 4, RedoWholeBlock>(operands, pairs.count, runningStatus);
-    }
-};
-
 struct TanA11 : Tan {
-    using Loop = BlocksInPairs;
+    using Loop = UpToMultipleOf<8, Tan::Loop>;
 
     static F32x4 fastPath(F32x4 x) {
         const auto k = nearestQuadrant(x);
