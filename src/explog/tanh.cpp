@@ -10,10 +10,7 @@ namespace {
 // and row 0 takes everything below it. The last row, the constant 1, takes everything that is too large for the others.
 template <int PieceBits, int Rows, Real T>
 auto pieceOf(Vec<T> a, T firstPiece) {
-    constexpr int shift = leadingFractionBits<T> - PieceBits;
-    auto row = asSigned((leadingWord(a) >> shift) - ((leadingWord(firstPiece) >> shift) - 1));
-    row = row & (row > 0);
-    return asUnsigned(select(row > Rows - 1, Rows - 1, row));
+    return asUnsigned(clampIndex(piecePosition(a, firstPiece, PieceBits), Rows));
 }
 
 // The polynomials are evaluated in binary64. A NaN needs no care: it comes through them, made quiet.

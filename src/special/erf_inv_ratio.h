@@ -71,7 +71,7 @@ Vec<T> erfInvRatio(const Reduction<T>& reduction) {
     const auto index = (((leadingWord(T{1}) >> shift) - 1) - (leadingWord(k) >> shift)) & tabulated;
     // The offset of K from the centre of its interval, in units of the start of its binade.
     const Vec<T> t = ((headOf(k, fractionMask<T> >> indexBits) | T{1}) - centre) & tabulated;
-    return timesRatio(reduction, t, gatherRow(std::data(Table), index)) & tabulated;
+    return timesRatio(reduction, t, gather(std::data(Table), index)) & tabulated;
 }
 
 // ---- Special results, by operations that raise the matching SSE flag
