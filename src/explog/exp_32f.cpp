@@ -1,4 +1,5 @@
 // e^x in binary32.
+#include "core/exp_table.h"
 #include "core/frame.h"
 #include "explog/tables/exp.h"
 
@@ -69,11 +70,8 @@ struct ExpByTable {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
     using Loop = WholeBlockFallback<8, ElementTail>;
 
-    struct constantTable {
+    struct constantTable : ExpSteps32f {
         static constexpr float fastLimit = -underflowsFrom;
-        static constexpr float stepsPerUnit = 0x4338AA3B_f32;                   // 128 / ln 2
-        static constexpr HeadTail<float> step{0x3BB18000_f32, 0xB5DE8083_f32};  // ln 2 / 128
-        static constexpr float shifter = 0x1.6p23f;
 
         static constexpr float zeroFrom = 0xC2CE8ED1_f32;  // -103.27894, the last x with e^x below 2^-149
         static constexpr auto exp2NearZero =
@@ -122,13 +120,8 @@ struct ExpA21 : ExpByTable<ExpA21> {
     }
 };
 
-// 2^(j/128) = head * (1 + tail). The tail joins the small terms of e^r - 1, and the head is added last.
 struct ExpA24 : ExpByTable<ExpA24> {
-    static F32x4 combine(F32x4 r, U32x4 j, F32x4 twoToK) {
-        const auto [head, tail] = gather(expHeadTailTable32f, j);
-        const F32x4 small = 0.5f * square(r) + (tail + r);
-        return (small * head + head) * twoToK;
-    }
+    static F32x4 combine(F32x4 r, U32x4 j, F32x4 twoToK) { return tablePowerTimesExp(j, r) * twoToK; }
 };
 
 }  // namespace

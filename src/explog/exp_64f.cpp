@@ -3,6 +3,7 @@
 // e^x = 2^k * 2^(j/N) * e^r, with m = N k + j = round(N x / ln 2) and r = x - m ln 2 / N.
 // A table gives 2^(j/N), and a polynomial gives q = e^r - 1.
 #include "core/frame.h"
+#include "core/tables/exp.h"
 #include "explog/exp_steps.h"
 #include "explog/tables/exp.h"
 

@@ -3,8 +3,8 @@
 // ln(1 + x) = e ln 2 - ln R + ln(1 + t), with 1 + x = 2^e * f, a short R near 1/f from a table, and t = f R - 1.
 // The rounded sum 1 + x only chooses e and R: t is formed from x itself, so that nothing of x is lost.
 // The formulas take V = F64x2 in the fast path, and V = Extended80 in the element path.
-#include "explog/tables/log1p.h"
 
+#include "core/midpoint_log.h"
 #include "explog/near_zero.h"
 
 namespace qvx::explog {
@@ -15,10 +15,6 @@ struct constantTable {
     static constexpr uint32_t indexMask = 255;
     static constexpr double shifter = 0x1p32;
     static constexpr double shifterPlusOne = 0x41F0000000100000_f64;
-    static constexpr HeadTail<double> ln2{0x3FE62E42FEE00000_f64, 0x3DEA39EF35793C76_f64};
-    // (ln(1 + t) - t) / t^2
-    static constexpr auto tableSeries = polynomial(-0.5, 0x3FD555555554D0DF_f64, 0xBFCFFFFFFFFE169D_f64,
-                                                   0x3FC999A24CDB6ABC_f64, 0xBFC5555F7BD1FCD4_f64);
 
     static constexpr double fastFrom = 2.0;
     static constexpr double hugeFrom = 0x1p55;
@@ -54,24 +50,24 @@ HeadTail<V> reducedArgument(HeadTail<V> x, V s) {
 // e ln 2 - ln R + t + higherTerms
 template <class V>
 V sumOfTerms(V e, const auto& minusLnR, HeadTail<V> t, V higherTerms) {
-    const V tails = (t.tail + higherTerms) + (minusLnR.tail + e * constantTable::ln2.tail);
-    const V heads = t.head + (minusLnR.head + e * constantTable::ln2.head);
+    const V tails = (t.tail + higherTerms) + (minusLnR.tail + e * MidpointLog::ln2.tail);
+    const V heads = t.head + (minusLnR.head + e * MidpointLog::ln2.head);
     return heads + tails;
 }
 
 F64x2 log1pOfPair(F64x2 x) {
-    constexpr auto& p = constantTable::tableSeries;
+    constexpr auto& p = MidpointLog::series;
     const U64x2 sum = bitsOf(1.0 + x);
     const U64x2 field = sum >> fractionBits<double>;
     const U64x2 e = field - exponentBias<double>;
     const U64x2 i = (sum >> constantTable::indexPlace) & constantTable::indexMask;
-    const F64x2 s = powerOfTwo(-e) * gather(log1pRecipTable, i);
+    const F64x2 s = powerOfTwo(-e) * gather(midpointReciprocals, i);
     const auto parts = reducedArgument(splitByMask(x, highWordMask), s);
 
     const F64x2 t = parts.head + parts.tail;
     const F64x2 z = square(t);
     const F64x2 higherTerms = horner(z, evenTerms(p)) * z + (horner(z, oddTerms(p)) * t) * z;
-    return sumOfTerms(toReal(asSigned(lowWord(e))), gather(log1pLogTable, i), parts, higherTerms);
+    return sumOfTerms(toReal(asSigned(lowWord(e))), gather(midpointLogs, i), parts, higherTerms);
 }
 
 // ---- One element, on the x87 unit
@@ -96,13 +92,13 @@ TablePlace tablePlaceOf(double sum) {
 
 Extended80 finishByTable(TablePlace place, HeadTail<Extended80> parts) {
     const Extended80 t = parts.head + parts.tail;
-    const Extended80 higherTerms = hornerInHalves(t, constantTable::tableSeries) * square(t);
-    return sumOfTerms<Extended80>(place.e, log1pLogTable[place.i], parts, higherTerms);
+    const Extended80 higherTerms = hornerInHalves(t, MidpointLog::series) * square(t);
+    return sumOfTerms<Extended80>(place.e, midpointLogs[place.i], parts, higherTerms);
 }
 
 Extended80 log1pByTable(double x) {
     const TablePlace place = tablePlaceOf(roundTo<double>(1.0 + toExtended(x)));
-    const Extended80 s = toExtended(powerOfTwo<double>(-place.e)) * log1pRecipTable[place.i];
+    const Extended80 s = toExtended(powerOfTwo<double>(-place.e)) * midpointReciprocals[place.i];
     return finishByTable(place, reducedArgument(splitAtHighWord(x), s));
 }
 
@@ -110,7 +106,7 @@ Extended80 log1pByTable(double x) {
 Extended80 log1pOfHuge(double x) {
     const TablePlace place = tablePlaceOf(x);
     const auto f = splitAtHighWord(significandOf(F64x2(x))[0]);
-    const Extended80 reciprocal = log1pRecipTable[place.i];
+    const Extended80 reciprocal = midpointReciprocals[place.i];
     return finishByTable(place, {f.head * reciprocal - 1.0, f.tail * reciprocal});
 }
 

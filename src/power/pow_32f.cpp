@@ -4,6 +4,7 @@
 //     e^t = 2^u * 2^(j/128) * e^s,       with n = 128 u + j = round(128 t / ln 2) and s = t - n ln 2 / 128
 #include "power/tables/pow_32f.h"
 
+#include "core/exp_table.h"
 #include "power/pow.h"
 
 namespace qvx::power {
@@ -90,12 +91,10 @@ struct Pow {
                 isPositiveNormal(x) & (sizes < static_cast<int32_t>(highWord(constantTable::fastLimit)))};
     }
 
-    // From here on binary32 is enough, with 2^(j/128) = head * (1 + tail) and the head added last.
+    // From here on binary32 is enough.
     static Checked<F32x4, 4> exponential(Reduction reduction, F32x4 /*x*/, F32x4 /*y*/) {
         const auto [n, s, inRange] = reduction;
-        const auto [head, tail] = gather(powExp2Pairs32f, n & 127);
-        const F32x4 small = (tail + s) + square(s) * 0.5f;
-        return {(head * small + head) * powerOfTwo(n >> 7), inRange};
+        return {tablePowerTimesExp(n & 127, s) * powerOfTwo(n >> 7), inRange};
     }
 
     using Stages = Pipeline<exponentOf, reduce, exponential>;
@@ -113,7 +112,7 @@ struct Pow {
     static F64x2 wideExponential(F64x2 t) {
         if (!magnitudeBelow(t, constantTable::wideLimit)[0]) return signBit(t[0]) ? 0.0 : constantTable::saturation;
         const auto [n, s] = inSteps(t);
-        const F64x2 scaledPower = powerOfTwo(n >> 7) | fromBits(gather(powExp2Fractions32f, n & 127));
+        const F64x2 scaledPower = powerOfTwo(n >> 7) | fromBits(gather(expFractionTable64f, n & 127));
         return scaledPower * ((horner(s, constantTable::expSeries) * s) * s + s) + scaledPower;
     }
 

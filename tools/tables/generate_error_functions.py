@@ -3,7 +3,7 @@
 from mpmath import mp, mpf
 
 from fitting import evaluate, interpolate, interpolate_from, minimax, rounded_minimax
-from tablegen import Header, f64, head_and_tail, to_precision, toward_zero
+from tablegen import Header, f64, head_and_tail, powers_of_two, to_precision, toward_zero
 
 mp.prec = 200
 
@@ -144,7 +144,7 @@ with Header(__file__, "special/tables/cdf_norm.h", INCLUDES) as header:
     write_pieces(header, comment, "SplitPiece<double, 13>", "scaledNormalTailA53", 2**-2, 4, 40, split_piece(tail))
 
 with Header(__file__, "special/tables/gauss_exp.h") as header:
-    powers = [mp.power(2, mpf(j) / 128) for j in range(128)]
+    powers = powers_of_two(128)
     header.table("2^(j/128).", "double", "expTable128", f64, rounded(powers))
     header.table("2^(j/128) = head + tail, with a head of 26 bits.", "HeadTail<double>", "splitExpTable128", f64,
                  map(split, powers))

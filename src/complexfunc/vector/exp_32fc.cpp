@@ -1,6 +1,7 @@
 // e^(x + iy) = e^x (cos y + i sin y) in binary32.
 #include "complexfunc/vector/element_paths.h"
 #include "complexfunc/vector/exp_factors.h"
+#include "core/exp_table.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -14,13 +15,9 @@ struct Exp32fc {
 
 // A11 and A21: everything in binary32.
 struct ExpA21 : Exp32fc {
-    struct constantTable {
+    struct constantTable : ExpSteps32f {
         static constexpr float realLimit = 0x42AEAC50_f32;  // 87.336548 = 126 ln 2: up to it, 2^m is a normal number
         static constexpr float angleLimit = 10000;
-
-        static constexpr float stepsPerUnit = 0x4338AA3B_f32;                   // 128 / ln 2
-        static constexpr HeadTail<float> step{0x3BB18000_f32, 0xB5DE8083_f32};  // ln 2 / 128
-        static constexpr float exponentShifter = 0x1.6p23f;
     };
 
     static Mask32x4 blockRangeTest(ComplexLanes<F32x4> z) {
@@ -29,12 +26,10 @@ struct ExpA21 : Exp32fc {
 
     // e^x = 2^m * 2^(j/128) * e^r, with n = 128 m + j = round(128 x / ln 2) and r = x - n ln 2 / 128.
     static F32x4 exp(F32x4 x) {
-        const F32x4 shifted = x * constantTable::stepsPerUnit + constantTable::exponentShifter;
-        const F32x4 minusN = constantTable::exponentShifter - shifted;
+        const F32x4 shifted = x * constantTable::stepsPerUnit + constantTable::shifter;
+        const F32x4 minusN = constantTable::shifter - shifted;
         const F32x4 r = (x + minusN * constantTable::step.head) + minusN * constantTable::step.tail;
-        const auto [head, relativeTail] = gather(exp2Over128Table, bitsOf(shifted) & 127);
-        const F32x4 small = square(r) * 0.5f + (relativeTail + r);
-        return (small * head + head) * powerOfTwo(bitsOf(shifted) >> 7);
+        return tablePowerTimesExp(bitsOf(shifted) & 127, r) * powerOfTwo(bitsOf(shifted) >> 7);
     }
 
     // cos y + i sin y = i^k (cos u + i sin u), with k = round(2 y / pi) and u = y - k pi / 2.

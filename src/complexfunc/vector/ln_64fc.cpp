@@ -4,6 +4,7 @@
 // Neither waits for the other.
 #include "complexfunc/tables/vector_ln.h"
 #include "complexfunc/vector/element_paths.h"
+#include "core/midpoint_log.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -13,10 +14,6 @@ struct LogModulus {
         static constexpr double nearOneThreshold = 0x3F9EB851EB851EB8_f64;  // 0.03
         static constexpr double splitFactor = 0x1p33 + 1;
 
-        static constexpr HeadTail<double> ln2{0x3FE62E42FEE00000_f64, 0x3DEA39EF35793C76_f64};
-        // (ln(1 + u) - u) / u^2
-        static constexpr auto series = polynomial(-0.5, 0x3FD555555554D0DF_f64, 0xBFCFFFFFFFFE169D_f64,
-                                                  0x3FC999A24CDB6ABC_f64, 0xBFC5555F7BD1FCD4_f64);
         // ln(1 + d) / (2 d)
         static constexpr auto nearOneSeries =
             polynomial(extendedFromBits(0x3FFE, 0x8000000000000000), extendedFromBits(0xBFFD, 0x800000000000000B),
@@ -29,11 +26,11 @@ struct LogModulus {
 
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
     static Extended80 lnByTable(Extended80 s) {
-        constexpr auto& p = constantTable::series;
+        constexpr auto& p = MidpointLog::series;
         const uint64_t significand = bitsOf(s).significand;
         const Extended80 e = exponentField(s) - extendedBias;
         const auto j = static_cast<uint32_t>(significand >> 55) & 255;
-        const Extended80 r = lnMidpointReciprocals[j];
+        const Extended80 r = midpointReciprocals[j];
         const auto m = veltkampSplit(significand * 0x1p-63L, constantTable::splitFactor);
         const Extended80 uHead = m.head * r - 1;  // both exact
         const Extended80 uTail = m.tail * r;
@@ -41,8 +38,8 @@ struct LogModulus {
         const Extended80 u2 = square(u);
         const Extended80 rest = u2 * horner(u2, evenTerms(p)) + (horner(u2, oddTerms(p)) * u2) * roundTo<double>(u);
 
-        const Extended80 head = e * constantTable::ln2.head + lnMidpointLogs[j].head;
-        const Extended80 tail = e * constantTable::ln2.tail + lnMidpointLogs[j].tail;
+        const Extended80 head = e * MidpointLog::ln2.head + midpointLogs[j].head;
+        const Extended80 tail = e * MidpointLog::ln2.tail + midpointLogs[j].tail;
         return ((uTail + rest) + tail) + (head + uHead);
     }
 
