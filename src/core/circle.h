@@ -32,8 +32,8 @@ constexpr SumOfParts<T, 1 + sizeof...(Rest)> sumOfParts(T first, Rest... rest) {
     return {{first, rest...}};
 }
 
-inline constexpr float twoOverPi32f = 0x3F22F983_f32;
-inline constexpr double twoOverPi64f = 0x3FE45F306DC9C883_f64;
+inline constexpr float twoOverPi32f = 2 * std::numbers::inv_pi_v<float>;
+inline constexpr double twoOverPi64f = 2 * std::numbers::inv_pi;
 
 // pi/2 for binary32 arguments, whose k is below 2^13.
 inline constexpr auto halfPiInThree32f = sumOfParts(0x3FC90000_f32, 0x39FDA000_f32, 0x33A22169_f32);

@@ -8,7 +8,7 @@
 namespace qvx {
 
 struct ExpSteps32f {
-    static constexpr float stepsPerUnit = 0x4338AA3B_f32;
+    static constexpr float stepsPerUnit = 128 * std::numbers::log2e_v<float>;
     static constexpr HeadTail<float> step{0x3BB18000_f32, 0xB5DE8083_f32};  // ln 2 / 128
     static constexpr float shifter = 0x1.6p23f;
 };

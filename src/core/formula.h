@@ -131,6 +131,9 @@ HeadTail<V> veltkampSplit(V x, Like<V> factor) {
     return {head, x - head};
 }
 
+// The head has 42 bits, so its product with any binary64 exponent is exact.
+inline constexpr HeadTail<double> ln2InParts64f{0x3FE62E42FEFA3800_f64, 0x3D2EF35793C76730_f64};
+
 // x - n * step, the head taken off first. The head is short enough for n * head to be exact.
 template <class V, class T>
 V subtractMultiple(V x, V n, const HeadTail<T>& step) {

@@ -31,7 +31,7 @@ struct AcoshByOctave : Acosh<float> {
     }
 
     static F32x4 log(F32x4 y, int doublings) {
-        return octaveLog(y, Class::constantTable::logSeries, ln2Single, doublings);
+        return octaveLog(y, Class::constantTable::logSeries, std::numbers::ln2_v<float>, doublings);
     }
 
     // In the order of signed integers, which puts everything with a sign bit below the bound.
@@ -113,7 +113,8 @@ struct AcoshA50 : Acosh<double> {
     static F64x2 log(F64x2 y, int doublings) {
         const auto [lnHead, lnTail, recip] = gather(logTable256, sliceOf(y));
         const F64x2 u = significandOf(y) * recip - 1.0;
-        return ((u * horner(u, constantTable::logSeries) + lnTail) + lnHead) + realBinadeOf(y, doublings) * ln2Double;
+        return ((u * horner(u, constantTable::logSeries) + lnTail) + lnHead) +
+               realBinadeOf(y, doublings) * std::numbers::ln2;
     }
 
     // Below 1, the root of the negative t is the default NaN, and so is the result. A NaN goes the same way.

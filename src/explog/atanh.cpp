@@ -44,7 +44,7 @@ struct AtanhA11 : AtanhInVectors<AtanhA11, float> {
     static F32x4 ofMagnitude(F32x4 a) {
         const F32x4 q = (1.0f + a) * reciprocalEstimate(1.0f - a);
         return select(square(a) < seriesLimitSquared, oddSeries(a, constantTable::series),
-                      octaveLog(q, constantTable::halfLogSeries, ln2Single / 2));
+                      octaveLog(q, constantTable::halfLogSeries, std::numbers::ln2_v<float> / 2));
     }
 };
 
@@ -58,7 +58,7 @@ struct AtanhA21 : AtanhInVectors<AtanhA21, float> {
     static F32x4 ofMagnitude(F32x4 a) {
         const F32x4 q = (1.0f + a) / (1.0f - a);
         return select(square(a) < seriesLimitSquared, oddSeries(a, constantTable::series),
-                      0.5f * octaveLog(q, octaveSeriesA21, ln2Single));
+                      0.5f * octaveLog(q, octaveSeriesA21, std::numbers::ln2_v<float>));
     }
 };
 
@@ -72,7 +72,7 @@ struct AtanhA24 : AtanhInVectors<AtanhA24, float> {
         static constexpr auto series = polynomial(0x3EAAAAC0_f32, 0x3E4CC1AA_f32, 0x3E13480A_f32, 0x3DCE3ED3_f32,
                                                   0x3E189A6D_f32, 0xBDBE62C3_f32, 0x3E962D3E_f32);
 
-        static constexpr float halfRootOfTwo = 0x3F3504F3_f32;
+        static constexpr float halfRootOfTwo = std::numbers::sqrt2_v<float> / 2;
         static constexpr HeadTail<float> halfLn2{0x3EB17200_f32, 0x353FBE8E_f32};
         // ln(1 + f) / (2 f) on the octave about 1
         static constexpr auto halfLogSeries =
@@ -117,8 +117,8 @@ struct AtanhA50 : AtanhInVectors<AtanhA50, double> {
 
     static F64x2 ofMagnitude(F64x2 a) {
         const F64x2 q = (1.0 + a) / (1.0 - a);
-        const F64x2 halfLog =
-            seriesInHalves(significandOf(q) - 1.0, constantTable::halfLogSeries) + realBinadeOf(q) * (ln2Double / 2);
+        const F64x2 halfLog = seriesInHalves(significandOf(q) - 1.0, constantTable::halfLogSeries) +
+                              realBinadeOf(q) * (std::numbers::ln2 / 2);
         return select(square(a) < seriesLimitSquared, seriesInHalves(square(a), constantTable::series) * a + a,
                       halfLog);
     }

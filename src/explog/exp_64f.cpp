@@ -74,7 +74,7 @@ struct RoundedPowers {
 
 struct ExpA26 : Exp<ExpA26>, RoundedPowers {
     struct constantTable : RoundedPowers::constantTable {
-        static constexpr double wholeStep = 0x3F762E42FEFA39EF_f64;       // ln 2 / 128
+        static constexpr double wholeStep = std::numbers::ln2 / 128;
         static constexpr double underflowsFrom = 0xC086232BDD7ABCD3_f64;  // -708.39642 = ln 2^-1022
     };
 

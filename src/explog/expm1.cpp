@@ -14,7 +14,7 @@ struct constantTable {
     static constexpr int indexBits = 7;
     static constexpr uint32_t indexMask = 127;
     static constexpr uint32_t middleRow = 64;
-    static constexpr double stepsPerUnit = 0x40671547652B82FE_f64;                           // 128 / ln 2
+    static constexpr double stepsPerUnit = 128 * std::numbers::log2e;
     static constexpr HeadTail<double> step{0x3F762E4200000000_f64, 0x3E2FDF473DE6AF28_f64};  // ln 2 / 128
     static constexpr double shifter = 0x1p32;  // rounds to a multiple of 2^-20
     static constexpr double shifterPlusOne = 0x41F0000000100000_f64;

@@ -7,9 +7,6 @@
 
 namespace qvx::explog::inverse {
 
-inline constexpr float ln2Single = 0x3F317218_f32;
-inline constexpr double ln2Double = 0x3FE62E42FEFA39EF_f64;
-
 // Some kernels put an argument that lies exactly on a bound to one side of it in a full block, and to the other side
 // after the last one.
 enum class Place { Block, Tail };
@@ -69,12 +66,12 @@ struct LogOfRootSum {
     static F32x4 narrowPath(F32x4 a) {
         const Mask32x4 squarable = magnitudeAtMost(a, lastSquared);
         const F32x4 y = squareRoot(square(a) + float{Offset}) + a;
-        return atanhSeriesLog32(select(squarable, y, a)) + unless(squarable, F32x4(ln2Single));
+        return atanhSeriesLog32(select(squarable, y, a)) + unless(squarable, F32x4(std::numbers::ln2_v<float>));
     }
 
     static F64x2 widePath(F64x2 a) {
         const F64x2 y = squareRoot(square(a) + double{Offset}) + a;
-        return realBinadeOf(y) * ln2Double + horner(significandOf(y), gather(cubicLogTable, sliceOf(y)));
+        return realBinadeOf(y) * std::numbers::ln2 + horner(significandOf(y), gather(cubicLogTable, sliceOf(y)));
     }
 
     // Beside arguments that do not suit the narrow path. In a full block, narrowFrom itself then goes the wide way too.

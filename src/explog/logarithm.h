@@ -46,7 +46,7 @@ template <class Class>
 struct LogByPolynomial : Logarithm<Class, float> {
     using Loop = WholeBlockFallback<8, OneLaneTail>;
 
-    static constexpr float leastSignificand = 0x3F3504F3_f32;  // sqrt(1/2)
+    static constexpr float leastSignificand = std::numbers::sqrt2_v<float> / 2;
 
     static F32x4 fastPath(F32x4 x) {
         using constants = typename Class::constantTable;

@@ -15,10 +15,10 @@ struct Pow {
     using Loop = StagedLoop<8, RedoWholeBlock, OneLaneTail>;
 
     struct constantTable {
-        static constexpr double ln2 = 0x3FE62E42FEFA39EF_f64;
+        static constexpr double ln2 = std::numbers::ln2;
         // (ln(1 + r) - r) / r^2
         static constexpr auto logSeries = polynomial(0xBFDFFFFFFFFFCAAE_f64, 0x3FD55555555512C8_f64);
-        static constexpr double stepsPerUnit = 0x40671547652B82FE_f64;  // 128 / ln 2
+        static constexpr double stepsPerUnit = 128 * std::numbers::log2e;
         static constexpr double step = ln2 / 128;
         static constexpr double fastLimit = 0x4055D55D00000000_f64;  // 87.333801: below it, e^t is a normal binary32
 

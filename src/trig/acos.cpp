@@ -25,7 +25,7 @@ struct Acos : OnUnitInterval<Class, T> {
 // The factor goes into v before the series is applied, so the large lanes need 2 v = sqrt(2) sqrt(1 - |x|).
 struct AcosA11 : Acos<AcosA11, float> {
     struct constantTable {
-        static constexpr float halfRootOfTwo = 0x3F3504F3_f32;
+        static constexpr float halfRootOfTwo = std::numbers::sqrt2_v<float> / 2;
     };
 
     static F32x4 fastPath(F32x4 x) {

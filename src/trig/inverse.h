@@ -8,7 +8,7 @@ namespace qvx::trig {
 
 template <Real T>
 struct Angles {
-    static constexpr T pi = static_cast<T>(0x400921FB54442D18_f64);
+    static constexpr T pi = std::numbers::pi_v<T>;
     static constexpr T halfPi = pi / 2;
     static constexpr T quarterPi = pi / 4;
 };

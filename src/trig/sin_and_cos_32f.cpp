@@ -11,7 +11,7 @@ namespace qvx::trig {
 namespace {
 
 constexpr float oneOverPi = twoOverPi32f / 2;
-constexpr float halfPi = 0x3FC90FDB_f32;
+constexpr float halfPi = std::numbers::pi_v<float> / 2;
 
 template <class Formula, X87 x87PrecisionTarget = X87::Bits53>
 struct HalfTurnKernel {

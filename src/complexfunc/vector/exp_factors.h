@@ -11,7 +11,7 @@ namespace qvx::complexfunc {
 struct ExpReduction {
     static constexpr double fastLimit = 512;
 
-    static constexpr double stepsPerUnit = 0x40571547652B82FE_f64;                           // 64 / ln 2
+    static constexpr double stepsPerUnit = 64 * std::numbers::log2e;
     static constexpr HeadTail<double> step{0x3F862E42FEFA0000_f64, 0x3D1CF79ABC9E3B3A_f64};  // ln 2 / 64
 
     static constexpr int quarterTurn = 16;  // steps of pi/32

@@ -16,7 +16,7 @@ struct LogModulus {
             polynomial(0x3FEFFFFFF513801B_f64, 0xBFDFFFFFD7F0886A_f64, 0x3FD5584A45EEEF6F_f64, 0xBFD002F5040E29D7_f64);
 
         static constexpr uint64_t significandHeadMask = 0x7FFFFFFFFFE00000;
-        static constexpr HeadTail<double> ln2{0x3FE62E42FEFA3800_f64, 0x3D2EF35793C76730_f64};
+        static constexpr HeadTail<double> ln2 = ln2InParts64f;
         // (ln(1 + u) - u) / u^2
         static constexpr auto series = polynomial(-0.5, 0x3FD555555554CF27_f64, 0xBFCFFFFFFFFEA55B_f64,
                                                   0x3FC999A25B418FA8_f64, 0xBFC5555E17023D13_f64);
@@ -77,8 +77,8 @@ struct Ln32fc {
 // A11 and A21: one arc tangent, of the smaller magnitude over the larger.
 struct LnA21 : Ln32fc<LnA21> {
     struct constantTable {
-        static constexpr float halfPi = 0x3FC90FDB_f32;
-        static constexpr float pi = 0x40490FDB_f32;
+        static constexpr float halfPi = std::numbers::pi_v<float> / 2;
+        static constexpr float pi = std::numbers::pi_v<float>;
         // (atan t) / t, in t^2
         static constexpr auto atanSeries =
             polynomial(1.0f, 0xBEAAAA52_f32, 0x3E4CB946_f32, 0xBE117070_f32, 0x3DD9DFAF_f32, 0xBD9990ED_f32,

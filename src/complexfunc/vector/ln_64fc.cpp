@@ -72,8 +72,8 @@ struct LogModulus {
 // Both lanes of a vector hold the one element.
 struct Argument {
     struct constantTable {
-        static constexpr double halfPi = 0x3FF921FB54442D18_f64;
-        static constexpr HeadTail<double> pi{0x400921FB54442D18_f64, 0x3CA1A62633145C07_f64};
+        static constexpr double halfPi = std::numbers::pi / 2;
+        static constexpr HeadTail<double> pi{std::numbers::pi, 0x3CA1A62633145C07_f64};
 
         // The exponent fields of 2^-120 and 2^120: between them, binary32 can estimate the reciprocal.
         static constexpr int firstPlainField = 903;

@@ -24,7 +24,7 @@ struct SqrtA21 : Sqrt32fc {
         static constexpr float fastLimit = 0x1p127f;
         static constexpr int32_t negligibleGap = 30;  // binades
         static constexpr int32_t evenExponentMask = ~0x00FFFFFF;
-        static constexpr float rootOfHalf = 0x3F3504F3_f32;
+        static constexpr float rootOfHalf = std::numbers::sqrt2_v<float> / 2;
         // ((1 - h)^(-1/2) - 1) / h
         static constexpr auto rsqrtSeries = polynomial(0.5f, 0.375f, 0.3125f);
     };
