@@ -119,8 +119,9 @@ private:
         const double down = powerOfTwo<double>(-k);
         const double up = powerOfTwo<double>(k);
         const auto [head, tail] = rootInTwoParts(sumOfSquares(a * down, b * down));
-        // The head may exceed the root, so in the top binade it could overflow on its own.
-        if (field == topField) return (tail[0] + head[0]) * up;
+        // The head may exceed the root, so in the top binade it could overflow on its own. In the lowest binades
+        // the scaled tail is subnormal, and flushing it would cost up to 3 percent.
+        if (field == topField || sseFlushesSubnormals()) return (tail[0] + head[0]) * up;
         return tail[0] * up + head[0] * up;
     }
 };

@@ -44,6 +44,9 @@ struct Atan2A26 : Atan2 {
 
 // Class A50 too. v is carried in two parts.
 struct Atan2A53 : Atan2 {
+    // Above this range, the tail of the denominator's reciprocal can be subnormal and still matter.
+    static constexpr FlushProofRange<double> flushProofRange{Atan2::flushProofRange.from, 0x1p960};
+
     struct constantTable {
         static constexpr double piTail = 0x3CA1A64000000000_f64;
         // (1 / (1 + e) - 1) / e

@@ -130,5 +130,18 @@ TEST(Atan2, TwoSubnormalsHaveAnAngleUnderDenormalsAreZero) {
     EXPECT_EQ(angles[0][0], 0x3F490FDB);  // pi/4
 }
 
+// Each x is so close to the reciprocal of a short number that, where that number is the estimate, little is left.
+TEST(Atan2, HugeCoordinatesKeepTheirDigitsUnderDenormalsAreZero) {
+    std::vector<std::vector<Value>> points;
+    for (int k = 2049; k < 4096; k += 7) {
+        const double x = 0x1p1004 / k * (1 + 0x1p-35);
+        points.push_back({x / 8, x});
+    }
+    const auto angles =
+        evaluateValues(*exportsMatching("Atan2_64f_A53")[0], points, {.sse = 0u | sseNearest | denormalsAreZero})
+            .results;
+    for (const ResultBits& angle : angles) ASSERT_NEAR(decode(Precision::Double, angle[0]), std::atan(0.125), 0x1p-55);
+}
+
 }  // namespace
 }  // namespace qvx::test

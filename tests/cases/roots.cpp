@@ -198,5 +198,11 @@ TEST(Hypot, SpecialValues) {
     expectCases("Hypot_", {{{0, -leastSubnormal}, {leastSubnormal}}}, subnormalsAreZeros);
 }
 
+// 3, 4 and 5 times 1001 * 2^-1030, too long for the heads alone.
+TEST(Hypot, KeepsTheDigitsOfATinyResultUnderDenormalsAreZero) {
+    expectCases("Hypot_64f_|Abs_64fc_", {{{3003 * 0x1p-1030, 4004 * 0x1p-1030}, {5005 * 0x1p-1030}}},
+                subnormalsAreZeros);
+}
+
 }  // namespace
 }  // namespace qvx::test
