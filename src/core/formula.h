@@ -28,7 +28,7 @@ constexpr Polynomial<T, sizeof...(Higher)> polynomial(T constantTerm, Higher... 
 
 // (... (c_n * x + c_(n-1)) * x + ...) * x + c_0
 template <class V, class T, int Degree>
-V horner(V x, const Polynomial<T, Degree>& p) {
+[[gnu::always_inline]] inline V horner(V x, const Polynomial<T, Degree>& p) {
     V sum = p[Degree];
     unrolled<Degree>([&](int step) { sum = sum * x + p[Degree - 1 - step]; });
     return sum;

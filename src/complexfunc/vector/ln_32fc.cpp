@@ -50,7 +50,9 @@ struct LogModulus {
     }
 };
 
-F32x4 logModulusLanes(F32x4 x, F32x4 y) { return inDouble(LogModulus::ofPair, x, y); }
+F32x4 logModulusLanes(F32x4 x, F32x4 y) {
+    return inDouble([](F64x2 re, F64x2 im) { return LogModulus::ofPair(re, im); }, x, y);
+}
 
 // The class supplies inFastRange(part) and argument(x, y).
 template <class Class>
