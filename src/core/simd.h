@@ -14,15 +14,16 @@ namespace qvx {
 // Calls step(0), ..., step(Count - 1) as straight-line code.
 template <int Count>
 constexpr void unrolled(auto step) {
-    [&]<int... I>(std::integer_sequence<int, I...>) { (step(I), ...); }
-    (std::make_integer_sequence<int, Count>{});
+    const auto each = [&]<int... I>(std::integer_sequence<int, I...>) { (step(I), ...); };
+    each(std::make_integer_sequence<int, Count>{});
 }
 
 // The array {make(0), ..., make(Count - 1)}.
 template <int Count>
 constexpr auto tabulate(auto make) {
-    return [&]<int... I>(std::integer_sequence<int, I...>) { return std::array<decltype(make(0)), Count>{make(I)...}; }
-    (std::make_integer_sequence<int, Count>{});
+    using Array = std::array<decltype(make(0)), Count>;
+    const auto each = [&]<int... I>(std::integer_sequence<int, I...>) { return Array{make(I)...}; };
+    return each(std::make_integer_sequence<int, Count>{});
 }
 
 // ---- Masks
@@ -107,12 +108,9 @@ struct Vec {
     friend Vec operator|(Vec a, Vec b) { return Vec(Register<T>(__m128i(a.raw) | __m128i(b.raw))); }
     friend Vec operator^(Vec a, Vec b) { return Vec(Register<T>(__m128i(a.raw) ^ __m128i(b.raw))); }
     // An integer would be converted to a real, not taken as a pattern: use bitsOf or headOf.
-    friend Vec operator&(Vec, std::integral auto) requires Real<T>
-    = delete;
-    friend Vec operator|(Vec, std::integral auto) requires Real<T>
-    = delete;
-    friend Vec operator^(Vec, std::integral auto) requires Real<T>
-    = delete;
+    friend Vec operator&(Vec, std::integral auto) requires(Real<T>) = delete;
+    friend Vec operator|(Vec, std::integral auto) requires(Real<T>) = delete;
+    friend Vec operator^(Vec, std::integral auto) requires(Real<T>) = delete;
 
     // Zero in the lanes where the mask is false.
     friend Vec operator&(Vec a, Mask<N> mask) { return a & Vec(Register<T>(mask.raw)); }
