@@ -2,7 +2,7 @@
 
 from mpmath import mp, mpf
 
-from fitting import evaluate, interpolate, interpolate_from, minimax, rounded_minimax
+from fitting import evaluate, interpolate, interpolate_from, minimax, pieces, rounded, rounded_minimax
 from tablegen import Header, f64, head_and_tail, powers_of_two, to_precision, toward_zero
 
 mp.prec = 200
@@ -10,23 +10,12 @@ mp.prec = 200
 INCLUDES = ["special/piecewise.h"]
 
 
-def intervals(first_end, per_binade, end):
-    """[0, first_end), then equal parts of each binade up to `end`."""
-    low, high = mpf(0), mpf(first_end)
-    while low < end:
-        yield low, high
-        low, high = high, high + mp.ldexp(1, mp.frexp(high)[1] - 1) / per_binade
-
-
 def write_pieces(header, comment, row_type, name, first_end, per_binade, end, row_for, beyond=()):
-    rows = [row_for(low, high) for low, high in intervals(first_end, per_binade, end)] + list(beyond)
+    intervals = [(mpf(0), mpf(first_end)), *pieces(first_end, end, per_binade)]
+    rows = [row_for(low, high) for low, high in intervals] + list(beyond)
     header.table(comment, row_type, f"{name}Rows", f64, rows)
     header.text(f"inline constexpr Piecewise<{row_type}> {name}{{\n    .rows = {name}Rows, .count = {len(rows)}, "
                 f".firstEnd = {first_end}, .perBinade = {per_binade}}};")
-
-
-def rounded(coefficients):
-    return [f64(c) for c in coefficients]
 
 
 def split(x):
