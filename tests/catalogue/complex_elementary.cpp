@@ -39,7 +39,7 @@ std::vector<Region> withPartsExchanged(const std::vector<Region>& regions) {
     return exchanged;
 }
 
-const Range zero = eitherSign(uniform(0, 0));
+const Range zero = eitherZero();
 const Range moderate = eitherSign(binades(0x1p-40, 0x1p10));
 const Range nearOne = eitherSign(around({1}));
 
