@@ -86,7 +86,7 @@ template <class RowOfVectors, class T, class Row, class Index>
     static_assert(sizeof(RowOfVectors) == width * sizeof(Vec<T>));
     const auto rows =
         tabulate<Vec<T>::lanes>([&](int lane) { return reinterpret_cast<const T*>(table + indexInLane(index, lane)); });
-    if constexpr (std::same_as<T, double> && width > 4) {
+    if constexpr (std::same_as<T, double> && width > 7) {
         // Such a row is too long for the registers. Loaded by itself, a column is loaded where it is used, if at all.
         const auto column = [&](int i) { return F64x2::of([&](int lane) { return rows[lane][i]; }); };
         const auto rowOf = [&]<int... I>(std::integer_sequence<int, I...>) { return RowOfVectors{column(I)...}; };
