@@ -279,12 +279,13 @@ using VectorFallback = BlockLoop<BlockSize, RedoInVectors, Tail>;
 template <int BlockSize>
 struct EveryBlock {
     template <class Kernel, class Arrays>
-    static void run(Arrays operands, Status& runningStatus) {
+    static void run(Arrays operands, Status& /*runningStatus*/) {
         Index i = 0;
         for (; i <= operands.count - BlockSize; i += BlockSize) {
             computeBlock<Kernel::fastPath>(FullBlock<Arrays, BlockSize>{operands, i});
         }
-        if (i < operands.count) UncheckedTail::finish<Kernel, BlockSize, void>(operands, i, runningStatus);
+        const auto left = static_cast<int>(operands.count - i);
+        if (left > 0) computeBlock<Kernel::fastPath>(PaddedBlock<Arrays, BlockSize>{operands, i, left});
     }
 };
 
