@@ -30,6 +30,7 @@ Region nearCrossovers() {
 // The regions of a function, as those of its twin at iz.
 std::vector<Region> withPartsExchanged(const std::vector<Region>& regions) {
     std::vector<Region> exchanged;
+    exchanged.reserve(regions.size());
     for (const Region& region : regions) {
         exchanged.emplace_back(Region::Joint([region](Random& random, Precision p) {
             const ArgumentBits z = region(random, p, 2);
