@@ -34,8 +34,6 @@ inline bool partsAreFiniteAndNonzero(Complex64fc z) {
 
 // ---- Inside the window, in SSE
 
-inline constexpr uint64_t splitMask = 0xFFFFFFFFF8000000;  // keeps 26 significant bits
-
 // Pieces of 26, 26 and 1 bits, so that the product of any two is exact.
 struct ThreePieces {
     F64x2 high;
@@ -44,8 +42,8 @@ struct ThreePieces {
 };
 
 inline ThreePieces split3(F64x2 x) {
-    const auto [high, rest] = splitByMask(x, splitMask);
-    const auto [middle, low] = splitByMask(rest, splitMask);
+    const auto [high, rest] = splitInHalf(x);
+    const auto [middle, low] = splitInHalf(rest);
     return {high, middle, low};
 }
 

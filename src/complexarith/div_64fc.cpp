@@ -9,14 +9,14 @@ namespace {
 HeadTail<F64x2> reciprocalOfNorm(F64x2 c, F64x2 d) {
     const F64x2 large = max(magnitude(c), magnitude(d));
     const F64x2 small = min(magnitude(c), magnitude(d));
-    const auto [largeHead, largeTail] = splitByMask(large, splitMask);
-    const auto [smallHead, smallTail] = splitByMask(small, splitMask);
+    const auto [largeHead, largeTail] = splitInHalf(large);
+    const auto [smallHead, smallTail] = splitInHalf(small);
     const F64x2 norm = square(largeHead) + square(smallHead);  // both squares are exact
     const F64x2 normTail = (square(smallHead) - (norm - square(largeHead))) +
                            (largeTail * (large + largeHead) + smallTail * (small + smallHead));
 
     // With e = 1 - head * (c^2 + d^2), the reciprocal is head * (1 + e + e^2 + ...).
-    const F64x2 head = headOf(1.0 / norm, splitMask);
+    const F64x2 head = headOf(1.0 / norm, halfWidthMask<double>);
     const F64x2 e = (1.0 - norm * head) - normTail * head;
     return {head, ((1.0 + e) * e) * head};
 }
@@ -24,7 +24,7 @@ HeadTail<F64x2> reciprocalOfNorm(F64x2 c, F64x2 d) {
 // numerator * reciprocal. The product of the two heads is exact, and is added last.
 F64x2 quotientPart(HeadTail<F64x2> numerator, HeadTail<F64x2> reciprocal) {
     const F64x2 sum = numerator.head + numerator.tail;
-    const auto [head, rest] = splitByMask(sum, splitMask);
+    const auto [head, rest] = splitInHalf(sum);
     const F64x2 tail = rest + (numerator.tail - (sum - numerator.head));
     return reciprocal.head * head + (reciprocal.head * tail + (head * reciprocal.tail + tail * reciprocal.tail));
 }

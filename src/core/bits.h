@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace qvx {
 
@@ -34,6 +35,9 @@ consteval double operator""_f64(unsigned long long bits) { return fromBits(stati
 
 template <Real T>
 inline constexpr int fractionBits = std::numeric_limits<T>::digits - 1;
+// Those of them that share a 32-bit word with the sign and the exponent.
+template <Real T>
+inline constexpr int leadingFractionBits = fractionBits<T> % 32;
 template <Real T>
 inline constexpr int exponentBias = std::numeric_limits<T>::max_exponent - 1;
 
@@ -42,9 +46,15 @@ inline constexpr Bits<T> magnitudeMask = ~Bits<T>{0} >> 1;
 template <Real T>
 inline constexpr Bits<T> signMask = ~magnitudeMask<T>;
 template <Real T>
-inline constexpr Bits<T> fractionMask = (Bits<T>{1} << fractionBits<T>)-1;
+inline constexpr Bits<T> fractionMask = ~(~Bits<T>{0} << fractionBits<T>);
 template <Real T>
 inline constexpr Bits<T> exponentMask = magnitudeMask<T> ^ fractionMask<T>;
+
+// Keeps 12 (binary64: 26) significant bits, so that the product of two such heads is exact.
+template <Real T>
+inline constexpr Bits<T> halfWidthMask = ~Bits<T>{0} << (fractionBits<T> + 2) / 2;
+// Keeps 21 significant bits.
+inline constexpr uint64_t highWordMask = 0xFFFFFFFF00000000;
 
 template <Real T>
 inline constexpr T infinity = std::numeric_limits<T>::infinity();

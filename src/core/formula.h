@@ -5,6 +5,11 @@
 
 namespace qvx {
 
+template <class V>
+V square(V x) {
+    return x * x;
+}
+
 // ---- Polynomials
 
 template <class T, int Degree>
@@ -23,7 +28,7 @@ constexpr Polynomial<T, sizeof...(Higher)> polynomial(T constantTerm, Higher... 
 
 // (... (c_n * x + c_(n-1)) * x + ...) * x + c_0
 template <class V, class T, int Degree>
-V horner(V x, const Polynomial<T, Degree>& p) {
+[[gnu::always_inline]] inline V horner(V x, const Polynomial<T, Degree>& p) {
     V sum = p[Degree];
     unrolled<Degree>([&](int step) { sum = sum * x + p[Degree - 1 - step]; });
     return sum;
@@ -48,9 +53,25 @@ constexpr auto oddTerms(const Polynomial<T, Degree>& p) {
     return termsOf<1, (Degree + 1) / 2, 2>(p);
 }
 
+// p(x), by two independent chains in x^2, each half as long as that of horner.
 template <class V>
-V square(V x) {
-    return x * x;
+V hornerInHalves(V x, const auto& p) {
+    const V x2 = square(x);
+    return horner(x2, evenTerms(p)) + horner(x2, oddTerms(p)) * x;
+}
+
+// x p(x) in the same manner. Each chain takes its own factor, so this does not round like hornerInHalves(x, p) * x.
+template <class V>
+V seriesInHalves(V x, const auto& p) {
+    const V x2 = square(x);
+    return horner(x2, evenTerms(p)) * x + horner(x2, oddTerms(p)) * x2;
+}
+
+// x + x^3 p(x^2)
+template <class V>
+V oddSeries(V x, const auto& p) {
+    const V x2 = square(x);
+    return (horner(x2, p) * x2) * x + x;
 }
 
 // ---- Values in two parts
@@ -76,11 +97,23 @@ HeadTail<V> fastTwoSum(V large, Like<V> small) {
     return {sum, (large - sum) + small};
 }
 
+// large - small and its rounding error.
+template <class V>
+HeadTail<V> fastTwoDifference(V large, Like<V> small) {
+    const V difference = large - small;
+    return {difference, (large - difference) - small};
+}
+
 // The bits of x that the mask keeps, and the exact rest.
 template <class V>
 HeadTail<V> splitByMask(V x, std::unsigned_integral auto mask) {
     const V head = headOf(x, mask);
     return {head, x - head};
+}
+
+template <Real T>
+HeadTail<Vec<T>> splitInHalf(Vec<T> x) {
+    return splitByMask(x, halfWidthMask<T>);
 }
 
 // x rounded to a multiple of the last place of the shifter, and the exact rest.
@@ -97,6 +130,9 @@ HeadTail<V> veltkampSplit(V x, Like<V> factor) {
     const V head = scaled - (scaled - x);
     return {head, x - head};
 }
+
+// The head has 42 bits, so its product with any binary64 exponent is exact.
+inline constexpr HeadTail<double> ln2InParts64f{0x3FE62E42FEFA3800_f64, 0x3D2EF35793C76730_f64};
 
 // x - n * step, the head taken off first. The head is short enough for n * head to be exact.
 template <class V, class T>
@@ -131,6 +167,23 @@ inline F64x2 powerOfTwo(U64x2 n) { return fromBits((n + exponentBias<double>) <<
 template <Real T>
 Vec<T> significandOf(Vec<T> x) {
     return headOf(x, fractionMask<T>) | T{1};
+}
+
+// The k for which x / 2^k lies in [least, 2 least), for a positive normal x. Only the leading word of `least` counts.
+template <Real T>
+auto binadeOf(Vec<T> x, Like<T> least = 1) {
+    return asSigned(leadingWord(x) - leadingWord(least)) >> leadingFractionBits<T>;
+}
+
+struct CentredOctave {
+    F32x4 k;
+    F32x4 f;
+};
+
+// x = 2^k (1 + f), with 1 + f in [least, 2 least).
+inline CentredOctave centredOctaveOf(F32x4 x, float least) {
+    const I32x4 k = binadeOf(x, least);
+    return {toReal(k), fromBits(bitsOf(x) - asUnsigned(k << fractionBits<float>)) - 1.0f};
 }
 
 }  // namespace qvx

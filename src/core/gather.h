@@ -35,6 +35,11 @@ uint32_t indexInLane(Vec<T, N> index, int lane) {
     return Register<uint32_t>(index.raw)[lane * 4 / N];
 }
 
+template <std::size_t N>
+uint32_t indexInLane(const std::array<int32_t, N>& index, int lane) {
+    return static_cast<uint32_t>(index[lane]);
+}
+
 // Two binary32 from each of two rows.
 inline F32x4 loadPairs(const float* first, const float* second) {
     const __m128 low = _mm_castsi128_ps(_mm_loadu_si64(first));
@@ -78,31 +83,55 @@ void transpose(const std::array<const T*, N>& rows, Vec<T>* columns) {
 template <class RowOfVectors, class T, class Row, class Index>
 [[gnu::always_inline]] inline RowOfVectors gatherRows(const Row* table, Index index) {
     constexpr int width = sizeof(Row) / sizeof(T);
-    static_assert(Index::lanes == Vec<T>::lanes && sizeof(RowOfVectors) == width * sizeof(Vec<T>));
+    static_assert(sizeof(RowOfVectors) == width * sizeof(Vec<T>));
     const auto rows =
-        tabulate<Index::lanes>([&](int lane) { return reinterpret_cast<const T*>(table + indexInLane(index, lane)); });
-    Vec<T> columns[width];
-    transpose<0, width>(rows, columns);
-    return std::bit_cast<RowOfVectors>(columns);
+        tabulate<Vec<T>::lanes>([&](int lane) { return reinterpret_cast<const T*>(table + indexInLane(index, lane)); });
+    if constexpr (std::same_as<T, double> && width > 7) {
+        // Such a row is too long for the registers. Loaded by itself, a column is loaded where it is used, if at all.
+        const auto column = [&](int i) { return F64x2::of([&](int lane) { return rows[lane][i]; }); };
+        const auto rowOf = [&]<int... I>(std::integer_sequence<int, I...>) { return RowOfVectors{column(I)...}; };
+        return rowOf(std::make_integer_sequence<int, width>{});
+    } else {
+        Vec<T> columns[width];
+        transpose<0, width>(rows, columns);
+        return std::bit_cast<RowOfVectors>(columns);
+    }
 }
 
 }  // namespace detail
 
+template <class T>
+concept Scalar = std::is_arithmetic_v<T>;
+
 // table[index] in each lane.
-template <class T, class Index>
-requires std::is_arithmetic_v<T> Vec<T, Index::lanes> gather(const T* table, Index index) {
+template <Scalar T, class Index>
+Vec<T, Index::lanes> gather(const T* table, Index index) {
     return Vec<T, Index::lanes>::of([&](int lane) { return table[detail::indexInLane(index, lane)]; });
 }
 
 // The same for a table of rows. A row is a struct template made of T and nothing else, such as HeadTail<T>, and comes
 // back as the same struct made of vectors.
 template <template <class> class Row, Real T>
-Row<Vec<T>> gather(const Row<T>* table, auto index) {
+[[gnu::always_inline]] inline Row<Vec<T>> gather(const Row<T>* table, auto index) {
     return detail::gatherRows<Row<Vec<T>>, T>(table, index);
 }
 template <template <class, int> class Row, Real T, int Size>
-Row<Vec<T>, Size> gather(const Row<T, Size>* table, auto index) {
+[[gnu::always_inline]] inline Row<Vec<T>, Size> gather(const Row<T, Size>* table, auto index) {
     return detail::gatherRows<Row<Vec<T>, Size>, T>(table, index);
+}
+
+// The row for a >= 0 in a table of pieces. Row 0 ends at firstEnd, and from there on each binade has 2^pieceBits rows,
+// so the exponent and the leading fraction bits count them. Negative in most of row 0, and unbounded above.
+template <Real T>
+auto piecePosition(Vec<T> a, Like<T> firstEnd, int pieceBits) {
+    const int shift = leadingFractionBits<T> - pieceBits;
+    return asSigned((leadingWord(a) >> shift) - ((leadingWord(firstEnd) >> shift) - 1));
+}
+
+// The nearest of the indices 0 to count - 1.
+template <int N>
+Vec<int32_t, N> clampIndex(Vec<int32_t, N> position, int count) {
+    return select(position > count - 1, count - 1, position & (position > 0));
 }
 
 }  // namespace qvx

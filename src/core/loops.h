@@ -65,6 +65,13 @@ bool allGroups(auto maskOf) {
     return all(mask);
 }
 
+// Stores what the formula makes of each group of a block.
+template <auto Formula, class Block>
+void computeBlock(const Block& block) {
+    const auto arguments = argumentsOf(block);
+    unrolled<Block::groups>([&](int group) { block.store(group, callWith<Formula>(arguments[group])); });
+}
+
 // Computes and stores a block if all its lanes pass the range test, and otherwise stores nothing.
 template <class Kernel, class Block>
 bool tryFastPath(const Block& block) {
@@ -157,6 +164,23 @@ struct RedoInVectors {
     }
 };
 
+// The same, but the warnings of a block are reported kind by kind in the given order, wherever their elements lie.
+template <Status... Order>
+struct RedoInVectorsReporting {
+    template <class Kernel, class Block>
+    [[gnu::noinline, gnu::flatten]] static Index finish(Block block, Status& runningStatus) {
+        const auto arguments = argumentsOf(block);
+        computeBlock<Kernel::specialPath>(block);
+        for (const Status warning : {Order...}) {
+            for (int offset = 0; offset < block.size; ++offset) {
+                if (callWith<Kernel::warningOf>(laneOf<Block>(arguments, offset)) != warning) continue;
+                reportSpecialElement<Kernel>(warning, runningStatus);
+            }
+        }
+        return block.size;
+    }
+};
+
 // ---- What becomes of the elements after the last full block
 
 // Each goes through the element path.
@@ -194,6 +218,24 @@ struct PaddedTail {
     static void finish(Arrays operands, Index first, Status& runningStatus) {
         const PaddedBlock<Arrays, BlockSize> block{operands, first, static_cast<int>(operands.count - first)};
         if (!tryFastPath<Kernel>(block)) Redo::template finish<Kernel>(block, runningStatus);
+    }
+};
+
+// The same for a kernel that has no range test.
+struct UncheckedTail {
+    template <class Kernel, int BlockSize, class Redo, class Arrays>
+    static void finish(Arrays operands, Index first, Status& /*runningStatus*/) {
+        const auto left = static_cast<int>(operands.count - first);
+        computeBlock<Kernel::fastPath>(PaddedBlock<Arrays, BlockSize>{operands, first, left});
+    }
+};
+
+// They are computed by another kernel, such as one with a range test of its own.
+template <class TailKernel, class Tail>
+struct TailBy {
+    template <class Kernel, int BlockSize, class Redo>
+    static void finish(auto operands, Index first, Status& runningStatus) {
+        Tail::template finish<TailKernel, BlockSize, Redo>(operands, first, runningStatus);
     }
 };
 
@@ -238,14 +280,23 @@ template <int BlockSize>
 struct EveryBlock {
     template <class Kernel, class Arrays>
     static void run(Arrays operands, Status& /*runningStatus*/) {
-        const auto compute = []<class Block>(const Block& block) {
-            const auto arguments = argumentsOf(block);
-            unrolled<Block::groups>([&](int g) { block.store(g, callWith<Kernel::fastPath>(arguments[g])); });
-        };
         Index i = 0;
-        for (; i <= operands.count - BlockSize; i += BlockSize) compute(FullBlock<Arrays, BlockSize>{operands, i});
+        for (; i <= operands.count - BlockSize; i += BlockSize) {
+            computeBlock<Kernel::fastPath>(FullBlock<Arrays, BlockSize>{operands, i});
+        }
         const auto left = static_cast<int>(operands.count - i);
-        if (left > 0) compute(PaddedBlock<Arrays, BlockSize>{operands, i, left});
+        if (left > 0) computeBlock<Kernel::fastPath>(PaddedBlock<Arrays, BlockSize>{operands, i, left});
+    }
+};
+
+// Another shape as far as the last multiple of Size. After that each element is a block of its own.
+template <int Size, class Loop>
+struct UpToMultipleOf {
+    template <class Kernel>
+    static void run(auto operands, Status& runningStatus) {
+        const Index end = operands.count - operands.count % Size;
+        Loop::template run<Kernel>(operands.slice(0, end), runningStatus);
+        OneLaneTail::finish<Kernel, Size, RedoWholeBlock>(operands, end, runningStatus);
     }
 };
 

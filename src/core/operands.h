@@ -11,16 +11,16 @@ namespace qvx {
 
 using Index = std::ptrdiff_t;
 
+template <Real T>
+using ComplexOf = std::conditional_t<std::same_as<T, float>, Complex32fc, Complex64fc>;
+
 // A group of complex elements: their real parts in one vector, their imaginary parts in another.
 template <class V>
 struct ComplexLanes {
     V re;
     V im;
 
-    auto operator[](int lane) const {
-        using Element = std::conditional_t<std::same_as<V, F32x4>, Complex32fc, Complex64fc>;
-        return Element{re[lane], im[lane]};
-    }
+    auto operator[](int lane) const { return ComplexOf<typename V::Element>{re[lane], im[lane]}; }
 };
 
 // The results of a function with two destinations.

@@ -42,6 +42,14 @@ ReciprocalRoot<T> refineSeed(Vec<T> y, auto x) {
     return {y, horner(e, series) * e};
 }
 
+// ---- By one Newton step
+
+// 2 halfScale sqrt(x), from sqrt(x) = s (3 - s y) / 2 with s = x y.
+inline F32x4 newtonRoot(F32x4 y, F32x4 x, float halfScale = 0.5f) {
+    const F32x4 s = x * y;
+    return (y * s - 3.0f) * (s * -halfScale);
+}
+
 // ---- By one coupled Newton step
 
 struct CoupledRoots {

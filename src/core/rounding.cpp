@@ -13,7 +13,7 @@ constexpr T allIntegers = powerOfTwo<T>(fractionBits<T>);
 // For a >= 0.
 template <Real T>
 Vec<T> roundMagnitude(Vec<T> a) {
-    return (a + allIntegers<T>)-allIntegers<T>;
+    return roundByShifter(a, allIntegers<T>).value;
 }
 
 // P takes the sign of x, so that the sum lies beyond it on either side of zero.

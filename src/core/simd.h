@@ -14,15 +14,16 @@ namespace qvx {
 // Calls step(0), ..., step(Count - 1) as straight-line code.
 template <int Count>
 constexpr void unrolled(auto step) {
-    [&]<int... I>(std::integer_sequence<int, I...>) { (step(I), ...); }
-    (std::make_integer_sequence<int, Count>{});
+    const auto each = [&]<int... I>(std::integer_sequence<int, I...>) { (step(I), ...); };
+    each(std::make_integer_sequence<int, Count>{});
 }
 
 // The array {make(0), ..., make(Count - 1)}.
 template <int Count>
 constexpr auto tabulate(auto make) {
-    return [&]<int... I>(std::integer_sequence<int, I...>) { return std::array<decltype(make(0)), Count>{make(I)...}; }
-    (std::make_integer_sequence<int, Count>{});
+    using Array = std::array<decltype(make(0)), Count>;
+    const auto each = [&]<int... I>(std::integer_sequence<int, I...>) { return Array{make(I)...}; };
+    return each(std::make_integer_sequence<int, Count>{});
 }
 
 // ---- Masks
@@ -107,12 +108,9 @@ struct Vec {
     friend Vec operator|(Vec a, Vec b) { return Vec(Register<T>(__m128i(a.raw) | __m128i(b.raw))); }
     friend Vec operator^(Vec a, Vec b) { return Vec(Register<T>(__m128i(a.raw) ^ __m128i(b.raw))); }
     // An integer would be converted to a real, not taken as a pattern: use bitsOf or headOf.
-    friend Vec operator&(Vec, std::integral auto) requires Real<T>
-    = delete;
-    friend Vec operator|(Vec, std::integral auto) requires Real<T>
-    = delete;
-    friend Vec operator^(Vec, std::integral auto) requires Real<T>
-    = delete;
+    friend Vec operator&(Vec, std::integral auto) requires(Real<T>) = delete;
+    friend Vec operator|(Vec, std::integral auto) requires(Real<T>) = delete;
+    friend Vec operator^(Vec, std::integral auto) requires(Real<T>) = delete;
 
     // Zero in the lanes where the mask is false.
     friend Vec operator&(Vec a, Mask<N> mask) { return a & Vec(Register<T>(mask.raw)); }
@@ -260,12 +258,6 @@ F32x4 inDouble(auto formula, std::same_as<F32x4> auto... x) {
 
 inline F32x4 toReal(I32x4 n) { return F32x4(_mm_cvtepi32_ps(__m128i(n.raw))); }
 inline F64x2 toReal(I32x2 n) { return F64x2(_mm_cvtepi32_pd(_mm_shuffle_epi32(__m128i(n.raw), 0x08))); }
-inline I32x4 roundToInteger(F32x4 x) { return I32x4(Register<int32_t>(_mm_cvtps_epi32(x.raw))); }
-inline I32x4 truncateToInteger(F32x4 x) { return I32x4(Register<int32_t>(_mm_cvttps_epi32(x.raw))); }
-inline I32x2 roundToInteger(F64x2 x) { return asSigned(lowHalf(U32x4(Register<uint32_t>(_mm_cvtpd_epi32(x.raw))))); }
-inline I32x2 truncateToInteger(F64x2 x) {
-    return asSigned(lowHalf(U32x4(Register<uint32_t>(_mm_cvttpd_epi32(x.raw)))));
-}
 
 // ---- Selection and signs
 
@@ -341,6 +333,8 @@ template <Real T>
 auto isFinite(Vec<T> x) {
     return magnitudeBelow(x, infinity<T>);
 }
+inline Mask32x4 isZero(F32x4 x) { return bitsOf(magnitude(x)) == 0; }
+inline Mask64x2 isZero(F64x2 x) { return (highWord(magnitude(x)) | lowWord(x)) == 0; }
 inline Mask32x4 isNaN(F32x4 x) { return asSigned(bitsOf(magnitude(x))) > 0x7F800000; }
 inline Mask32x4 isPositiveNormal(F32x4 x) { return wordInRange(bitsOf(x), 0x00800000, 0x7F800000); }
 inline Mask64x2 isPositiveNormal(F64x2 x) { return wordInRange(highWord(x), 0x00100000, 0x7FF00000); }
@@ -353,6 +347,12 @@ inline F64x2 squareRoot(F64x2 x) { return F64x2(_mm_sqrt_pd(x.raw)); }
 // Relative error at most 1.5 * 2^-12; the exact bits differ between processors. Subnormals count as zeros.
 inline F32x4 reciprocalEstimate(F32x4 x) { return F32x4(_mm_rcp_ps(x.raw)); }
 inline F32x4 rsqrtEstimate(F32x4 x) { return F32x4(_mm_rsqrt_ps(x.raw)); }
+
+// 1/x, by one Newton step from the estimate.
+inline F32x4 refinedReciprocal(F32x4 x) {
+    const F32x4 r = reciprocalEstimate(x);
+    return r * (2.0f - x * r);
+}
 
 // 1/sqrt(x) to about 12 bits, for a positive normal x. Its low word is zero, so its square is exact.
 // With x = 4^k * f and f in [1, 4), it is 2^-k times the binary32 estimate of 1/sqrt(f).

@@ -28,16 +28,6 @@ private:
     }
 };
 
-// The tail of a kernel that has no range test.
-struct UncheckedTail {
-    template <class Kernel, int BlockSize, class Redo, class Arrays>
-    static void finish(Arrays operands, Index first, Status& /*runningStatus*/) {
-        const PaddedBlock<Arrays, BlockSize> block{operands, first, static_cast<int>(operands.count - first)};
-        const auto arguments = argumentsOf(block);
-        unrolled<block.groups>([&](int g) { block.store(g, callWith<Kernel::fastPath>(arguments[g])); });
-    }
-};
-
 // Redo must finish exactly the failing block. A kernel with no range test needs none.
 template <int BlockSize, class Redo = void, class Tail = UncheckedTail>
 class StagedLoop {

@@ -27,6 +27,13 @@ T roundTo(Extended80 x) {
     return result;
 }
 
+// x as a T, by way of the unit: under its rounding mode and with its flags, whatever the SSE modes. Between equal
+// types it changes nothing but a signalling NaN.
+template <Real T>
+T throughX87(Real auto x) {
+    return roundTo<T>(toExtended(x));
+}
+
 // Has x computed although only its flags are wanted.
 inline void keepFlagsOf(Extended80 x) { asm volatile("" : : "t"(x)); }
 

@@ -2,6 +2,7 @@
 //
 // Near 1 the logarithm would lose the low bits of the root, and acosh x = sqrt(t) p(t) takes over, with t = x - 1.
 // Where x^2 would overflow, the sum is 2 x.
+#include "core/root_refinement.h"
 #include "explog/extended_log.h"
 
 namespace qvx::explog::inverse {
@@ -30,7 +31,7 @@ struct AcoshByOctave : Acosh<float> {
     }
 
     static F32x4 log(F32x4 y, int doublings) {
-        return octaveLog(y, Class::constantTable::logSeries, ln2Single, doublings);
+        return octaveLog(y, Class::constantTable::logSeries, std::numbers::ln2_v<float>, doublings);
     }
 
     // In the order of signed integers, which puts everything with a sign bit below the bound.
@@ -57,12 +58,7 @@ struct AcoshA11 : AcoshByOctave<AcoshA11> {
         static constexpr auto logSeries = polynomial(0x3F7FE57C_f32, 0xBEF8E7C0_f32, 0x3E819B22_f32, 0xBD96D14A_f32);
     };
 
-    // One Newton step from the estimate.
-    static F32x4 root(F32x4 t) {
-        const F32x4 reciprocal = rsqrtEstimate(t);
-        const F32x4 estimate = t * reciprocal;
-        return ((reciprocal * estimate - 3.0f) * estimate) * -0.5f;
-    }
+    static F32x4 root(F32x4 t) { return newtonRoot(rsqrtEstimate(t), t); }
 };
 
 struct AcoshA21 : AcoshByOctave<AcoshA21> {
@@ -79,7 +75,7 @@ struct AcoshA21 : AcoshByOctave<AcoshA21> {
 template <Place Where = Place::Block>
 struct AcoshA24 : Acosh<float> {
     using Log = LogOfRootSum<-1, Where>;
-    using Loop = VectorFallback<8, TailBy<AcoshA24<Place::Tail>>>;
+    using Loop = VectorFallback<8, TailBy<AcoshA24<Place::Tail>, PaddedTail>>;
 
     static constexpr float invalidResult = 0x7FFFFFFF_f32;
 
@@ -117,7 +113,8 @@ struct AcoshA50 : Acosh<double> {
     static F64x2 log(F64x2 y, int doublings) {
         const auto [lnHead, lnTail, recip] = gather(logTable256, sliceOf(y));
         const F64x2 u = significandOf(y) * recip - 1.0;
-        return ((u * horner(u, constantTable::logSeries) + lnTail) + lnHead) + binadeOf(y, doublings) * ln2Double;
+        return ((u * horner(u, constantTable::logSeries) + lnTail) + lnHead) +
+               realBinadeOf(y, doublings) * std::numbers::ln2;
     }
 
     // Below 1, the root of the negative t is the default NaN, and so is the result. A NaN goes the same way.
@@ -155,7 +152,7 @@ struct AcoshA53 : ByExtendedLog {
     static Outcome<double> elementPath(double x) {
         if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(x))), x);
         if (signBit(x) || bitsOf(x) < bitsOf(1.0)) return {invalidResult, Acosh<double>::warningOf(x)};
-        if (!isFinite(x)) return throughX87(x);
+        if (!isFinite(x)) return throughX87<double>(x);
         const Extended80 t = toExtended(x) - 1;
         return roundTo<double>(squareRoot(2 * t) * horner(t, constantTable::series));
     }

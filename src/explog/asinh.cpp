@@ -27,7 +27,7 @@ struct AsinhByOctave {
 };
 
 struct AsinhA11 : AsinhByOctave<AsinhA11> {
-    using Loop = VectorFallback<8, TailBy<AsinhByOctave<AsinhA11, Place::Tail>>>;
+    using Loop = VectorFallback<8, TailBy<AsinhByOctave<AsinhA11, Place::Tail>, PaddedTail>>;
 
     struct constantTable {
         static constexpr float seriesLimit = 0x3F99999A_f32;  // 1.2
@@ -39,7 +39,8 @@ struct AsinhA11 : AsinhByOctave<AsinhA11> {
     };
 
     static F32x4 log(F32x4 y, int doublings) {
-        return horner(significandOf(y), constantTable::logOfSignificand) + binadeOf(y, doublings) * ln2Single;
+        return horner(significandOf(y), constantTable::logOfSignificand) +
+               realBinadeOf(y, doublings) * std::numbers::ln2_v<float>;
     }
 
     static F32x4 ofMagnitude(F32x4 a) {
@@ -58,7 +59,9 @@ struct AsinhA21 : AsinhByOctave<AsinhA21> {
             polynomial(0xBE2AA775_f32, 0x3D9913EF_f32, 0xBD2F6A55_f32, 0x3CC55BF8_f32, 0xBC249944_f32, 0x3B073C0B_f32);
     };
 
-    static F32x4 log(F32x4 y, int doublings) { return octaveLog(y, octaveSeriesA21, ln2Single, doublings); }
+    static F32x4 log(F32x4 y, int doublings) {
+        return octaveLog(y, octaveSeriesA21, std::numbers::ln2_v<float>, doublings);
+    }
 
     static F32x4 ofMagnitude(F32x4 a) {
         return select(square(a) > 1.0f, log(squareRoot(square(a) + 1.0f) + a, 0), oddSeries(a, constantTable::series));
@@ -69,7 +72,7 @@ template <Place Where = Place::Block>
 struct AsinhA24 {
     using Log = LogOfRootSum<1, Where>;
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = VectorFallback<8, TailBy<AsinhA24<Place::Tail>>>;
+    using Loop = VectorFallback<8, TailBy<AsinhA24<Place::Tail>, PaddedTail>>;
 
     static constexpr float identityLimit = 0x1p-27f;  // below it, asinh x rounds to x
 
@@ -101,7 +104,7 @@ struct AsinhA50 {
         static constexpr double squareLimit = 0x5FE7DDDF6B095FF1_f64;   // 1e154
         static constexpr double indexShifter = 0x427FFFFFFFFFF01F_f64;  // 2^41 - 1 + 1/128 - 2^-12
         static constexpr uint64_t headMask = 0x7FFFFFFFFFE00000;        // short enough for an exact product with r
-        static constexpr HeadTail<double> ln2{0x3FE62E42FEFA3800_f64, 0x3D2EF35793C76730_f64};
+        static constexpr HeadTail<double> ln2 = ln2InParts64f;
         // (ln(1 + t) - t) / t^2
         static constexpr auto logSeries =
             polynomial(0xBFE000000000001C_f64, 0x3FD55555555555A7_f64, 0xBFCFFFFFFF201E13_f64, 0x3FC9999998867A53_f64,
@@ -114,7 +117,7 @@ struct AsinhA50 {
 
     // ln y = k ln 2 - ln r + ln(1 + t), with y = 2^k m, r a short reciprocal of m, and t = m r - 1 in two parts.
     static F64x2 log(F64x2 y) {
-        const F64x2 k = binadeOf(y);
+        const F64x2 k = realBinadeOf(y);
         const F64x2 m = significandOf(y);
         const U64x2 j = (bitsOf(m + constantTable::indexShifter) >> 5) & 127;  // round(64 (m - 1))
         const auto [lnHead, lnTail, r] = gather(reciprocalLogTable65, j);
@@ -132,7 +135,7 @@ struct AsinhA50 {
         const F64x2 a = magnitude(x);
         const Mask64x2 squarable = a < constantTable::squareLimit;
         const F64x2 y = select(squarable, squareRoot(square(a) + 1.0) + a, a);
-        return (log(y) + unless(squarable, F64x2(ln2Double))) | signOf(x);
+        return (log(y) + unless(squarable, F64x2(std::numbers::ln2))) | signOf(x);
     }
 
     static F64x2 nearZero(F64x2 x) {
@@ -143,7 +146,7 @@ struct AsinhA50 {
     }
 
     static Outcome<double> elementPath(double x) {
-        if (!isFinite(x)) return throughX87(x);
+        if (!isFinite(x)) return throughX87<double>(x);
         return magnitudeBits(x) < bitsOf(constantTable::rationalLimit) ? onOneLane(nearZero, x)
                                                                        : onOneLane(fastPath, x);
     }
@@ -169,7 +172,7 @@ struct AsinhA53 : ByExtendedLog {
 
     static Outcome<double> elementPath(double x) {
         if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(x))), x);
-        if (!isFinite(x)) return throughX87(x);
+        if (!isFinite(x)) return throughX87<double>(x);
         return resultOf(oddSeries(magnitude(toExtended(x)), constantTable::series), x);
     }
 };

@@ -7,33 +7,16 @@ namespace qvx::explog::inverse {
 namespace {
 
 template <Real T>
-Status warningOf(T x) {
+Status domainWarning(T x) {
     if (magnitudeBits(x) < bitsOf(T{1}) || isNaN(x)) return StatusOk;
     return magnitudeBits(x) == bitsOf(T{1}) ? StatusPole : StatusOutOfDomain;
 }
-
-// As RedoInVectors, but a block reports its poles after its other warnings, wherever they lie.
-struct RedoWithPolesLast {
-    template <class Kernel, class Block>
-    [[gnu::noinline, gnu::flatten]] static Index finish(Block block, Status& runningStatus) {
-        const auto arguments = argumentsOf(block);
-        RedoInVectors::finish<Kernel>(block,
-                                      runningStatus);  // only stores: these kernels have no warningOf of their own
-        for (const Status warning : {StatusOutOfDomain, StatusPole}) {
-            for (int offset = 0; offset < block.size; ++offset) {
-                const auto [x] = laneOf<Block>(arguments, offset);
-                if (warningOf(x) == warning) reportSpecialElement<Kernel>(warning, runningStatus);
-            }
-        }
-        return block.size;
-    }
-};
 
 // The class supplies ofMagnitude(a).
 template <class Class, Real T>
 struct AtanhInVectors {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = BlockLoop<2 * Vec<T>::lanes, RedoWithPolesLast, OneLaneTail>;
+    using Loop = BlockLoop<2 * Vec<T>::lanes, RedoInVectorsReporting<StatusOutOfDomain, StatusPole>, OneLaneTail>;
 
     static auto blockRangeTest(Vec<T> x) { return magnitudeBelow(x, 1); }
     static Vec<T> fastPath(Vec<T> x) { return Class::ofMagnitude(magnitude(x)) | signOf(x); }
@@ -43,6 +26,8 @@ struct AtanhInVectors {
         y = select(magnitude(x) == T{1}, signOf(x) | infinity<T>, y);
         return select(x == x, y, x);  // NOLINT(misc-redundant-expression): a NaN is kept, bit for bit
     }
+
+    static Status warningOf(T x) { return domainWarning(x); }
 };
 
 constexpr float seriesLimitSquared = 0.25f;  // in A11, A21, A26 and A50
@@ -59,7 +44,7 @@ struct AtanhA11 : AtanhInVectors<AtanhA11, float> {
     static F32x4 ofMagnitude(F32x4 a) {
         const F32x4 q = (1.0f + a) * reciprocalEstimate(1.0f - a);
         return select(square(a) < seriesLimitSquared, oddSeries(a, constantTable::series),
-                      octaveLog(q, constantTable::halfLogSeries, ln2Single / 2));
+                      octaveLog(q, constantTable::halfLogSeries, std::numbers::ln2_v<float> / 2));
     }
 };
 
@@ -73,7 +58,7 @@ struct AtanhA21 : AtanhInVectors<AtanhA21, float> {
     static F32x4 ofMagnitude(F32x4 a) {
         const F32x4 q = (1.0f + a) / (1.0f - a);
         return select(square(a) < seriesLimitSquared, oddSeries(a, constantTable::series),
-                      0.5f * octaveLog(q, octaveSeriesA21, ln2Single));
+                      0.5f * octaveLog(q, octaveSeriesA21, std::numbers::ln2_v<float>));
     }
 };
 
@@ -87,7 +72,7 @@ struct AtanhA24 : AtanhInVectors<AtanhA24, float> {
         static constexpr auto series = polynomial(0x3EAAAAC0_f32, 0x3E4CC1AA_f32, 0x3E13480A_f32, 0x3DCE3ED3_f32,
                                                   0x3E189A6D_f32, 0xBDBE62C3_f32, 0x3E962D3E_f32);
 
-        static constexpr float halfRootOfTwo = 0x3F3504F3_f32;
+        static constexpr float halfRootOfTwo = std::numbers::sqrt2_v<float> / 2;
         static constexpr HeadTail<float> halfLn2{0x3EB17200_f32, 0x353FBE8E_f32};
         // ln(1 + f) / (2 f) on the octave about 1
         static constexpr auto halfLogSeries =
@@ -130,17 +115,12 @@ struct AtanhA50 : AtanhInVectors<AtanhA50, double> {
                        0x3F58654197643880_f64, 0xBF336370BC24AC08_f64, 0x3EFD2AE4D0012B7E_f64);
     };
 
-    // v p(v), by two chains of half the length.
-    static F64x2 powerSum(F64x2 v, const auto& p) {
-        const F64x2 v2 = square(v);
-        return horner(v2, evenTerms(p)) * v + horner(v2, oddTerms(p)) * v2;
-    }
-
     static F64x2 ofMagnitude(F64x2 a) {
         const F64x2 q = (1.0 + a) / (1.0 - a);
-        const F64x2 halfLog =
-            powerSum(significandOf(q) - 1.0, constantTable::halfLogSeries) + binadeOf(q) * (ln2Double / 2);
-        return select(square(a) < seriesLimitSquared, powerSum(square(a), constantTable::series) * a + a, halfLog);
+        const F64x2 halfLog = seriesInHalves(significandOf(q) - 1.0, constantTable::halfLogSeries) +
+                              realBinadeOf(q) * (std::numbers::ln2 / 2);
+        return select(square(a) < seriesLimitSquared, seriesInHalves(square(a), constantTable::series) * a + a,
+                      halfLog);
     }
 };
 
@@ -169,7 +149,7 @@ struct AtanhA53 : ByExtendedLog {
         if (magnitudeBits(x) < bitsOf(constantTable::seriesLimit)) {
             return flipSign(roundTo<double>(oddSeries(magnitude(toExtended(x)), constantTable::series)), x);
         }
-        const Status warning = warningOf(x);
+        const Status warning = domainWarning(x);
         return {flipSign(warning == StatusPole ? infinity<double> : invalidResult, x), warning};
     }
 };

@@ -1,4 +1,5 @@
 // e^x in binary32.
+#include "core/exp_table.h"
 #include "core/frame.h"
 #include "explog/tables/exp.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 constexpr float overflowsFrom = 0x42B17218_f32;   // 88.722839, the first x with e^x above the largest binary32
 constexpr float underflowsFrom = 0xC2AEAC50_f32;  // -87.336548, the last x with e^x below 2^-126
-constexpr double log2eDouble = 0x3FF71547652B82FE_f64;
 
 // Numbers of one sign are ordered like their bit patterns.
 constexpr Status rangeWarning(float x) {
@@ -30,12 +30,12 @@ struct ExpA11 {
 
     struct constantTable {
         static constexpr float fastLimit = 87.25f;  // below it, 2^n is a normal number
-        static constexpr float log2e = 0x3FB8AA3B_f32;
-        static constexpr float ln2 = 0x3F317218_f32;
+        static constexpr float log2e = std::numbers::log2e_v<float>;
+        static constexpr float ln2 = std::numbers::ln2_v<float>;
         static constexpr auto expNearZero = polynomial(1.0f, 0x3F80017A_f32, 0x3F00F657_f32, 0x3E2AAA8D_f32);
 
         static constexpr float wideLimit = 160.0f;  // beyond it, the result is certain to be infinity or zero
-        static constexpr double wideLn2 = 0x3FE62E42FEFA39EF_f64;
+        static constexpr double wideLn2 = std::numbers::ln2;
         static constexpr auto wideExpNearZero =
             polynomial(0x3FF00000002662E5_f64, 0x3FF0000009CEF2EE_f64, 0x3FDFFFFFAA729C2F_f64, 0x3FC5554092D1E188_f64,
                        0x3FA55589D9BC30D4_f64, 0x3F8126DBD49CFE0B_f64, 0x3F56AB8CDD691A9D_f64);
@@ -49,7 +49,7 @@ struct ExpA11 {
 
     // In binary64 the scale is in range, and the one rounding to binary32 gives subnormals, zero and infinity.
     static F64x2 widePath(F64x2 x) {
-        return expByPolynomial(x, log2eDouble, constantTable::wideLn2, constantTable::wideExpNearZero);
+        return expByPolynomial(x, std::numbers::log2e, constantTable::wideLn2, constantTable::wideExpNearZero);
     }
 
     static F32x4 specialPath(F32x4 x) {
@@ -69,11 +69,8 @@ struct ExpByTable {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
     using Loop = WholeBlockFallback<8, ElementTail>;
 
-    struct constantTable {
+    struct constantTable : ExpSteps32f {
         static constexpr float fastLimit = -underflowsFrom;
-        static constexpr float stepsPerUnit = 0x4338AA3B_f32;                   // 128 / ln 2
-        static constexpr HeadTail<float> step{0x3BB18000_f32, 0xB5DE8083_f32};  // ln 2 / 128
-        static constexpr float shifter = 0x1.6p23f;
 
         static constexpr float zeroFrom = 0xC2CE8ED1_f32;  // -103.27894, the last x with e^x below 2^-149
         static constexpr auto exp2NearZero =
@@ -95,7 +92,7 @@ struct ExpByTable {
     // e^x = 2^n * 2^f, with n + f = x / ln 2, in binary64: a subnormal result is then rounded only once.
     static F64x2 widePath(F64x2 x) {
         constexpr auto& p = constantTable::exp2NearZero;
-        const F64x2 exponent = x * log2eDouble;
+        const F64x2 exponent = x * std::numbers::log2e;
         const auto n = roundByShifter(exponent, integerShifter<double>);
         const F64x2 f = exponent - n.value;
         const F64x2 f2 = square(f);
@@ -122,13 +119,8 @@ struct ExpA21 : ExpByTable<ExpA21> {
     }
 };
 
-// 2^(j/128) = head * (1 + tail). The tail joins the small terms of e^r - 1, and the head is added last.
 struct ExpA24 : ExpByTable<ExpA24> {
-    static F32x4 combine(F32x4 r, U32x4 j, F32x4 twoToK) {
-        const auto [head, tail] = gather(expHeadTailTable32f, j);
-        const F32x4 small = 0.5f * square(r) + (tail + r);
-        return (small * head + head) * twoToK;
-    }
+    static F32x4 combine(F32x4 r, U32x4 j, F32x4 twoToK) { return tablePowerTimesExp(j, r) * twoToK; }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // e^x = 2^k * 2^(j/N) * e^r, with m = N k + j = round(N x / ln 2) and r = x - m ln 2 / N.
 // A table gives 2^(j/N), and a polynomial gives q = e^r - 1.
 #include "core/frame.h"
+#include "core/tables/exp.h"
 #include "explog/exp_steps.h"
 #include "explog/tables/exp.h"
 
@@ -73,7 +74,7 @@ struct RoundedPowers {
 
 struct ExpA26 : Exp<ExpA26>, RoundedPowers {
     struct constantTable : RoundedPowers::constantTable {
-        static constexpr double wholeStep = 0x3F762E42FEFA39EF_f64;       // ln 2 / 128
+        static constexpr double wholeStep = std::numbers::ln2 / 128;
         static constexpr double underflowsFrom = 0xC086232BDD7ABCD3_f64;  // -708.39642 = ln 2^-1022
     };
 

@@ -14,7 +14,7 @@ struct constantTable {
     static constexpr int indexBits = 7;
     static constexpr uint32_t indexMask = 127;
     static constexpr uint32_t middleRow = 64;
-    static constexpr double stepsPerUnit = 0x40671547652B82FE_f64;                           // 128 / ln 2
+    static constexpr double stepsPerUnit = 128 * std::numbers::log2e;
     static constexpr HeadTail<double> step{0x3F762E4200000000_f64, 0x3E2FDF473DE6AF28_f64};  // ln 2 / 128
     static constexpr double shifter = 0x1p32;  // rounds to a multiple of 2^-20
     static constexpr double shifterPlusOne = 0x41F0000000100000_f64;
@@ -35,9 +35,8 @@ struct constantTable {
 // e^r - 1 - r
 template <class V>
 V higherTerms(V r) {
-    constexpr auto& p = constantTable::series;
     const V z = square(r);
-    return (horner(z, oddTerms(p)) * z + horner(z, evenTerms(p)) * r) * z + 0.5 * z;
+    return seriesInHalves(r, constantTable::series) * z + 0.5 * z;
 }
 
 // e^r, with a head of 21 bits: its product with a head from the table is exact.
@@ -121,17 +120,19 @@ struct Expm1 : NearZeroKernel<T> {
     }
 
     static Outcome<T> elementPath(T x) {
-        const T y = roundTo<T>(scalarExpm1(Expm1::widened(x)));
+        const T y = roundTo<T>(scalarExpm1(throughX87<double>(x)));
         return {y, isInfinite(y) && isFinite(x) ? StatusResultOverflow : StatusOk};
     }
 };
 
 struct Expm1Single : Expm1<float> {
-    static constexpr float fastFrom = 0x1p-8f;
-    static constexpr float fastBelow = 0x42B17218_f32;  // 88.722839, the first x that overflows
+    struct constantTable {
+        static constexpr float fastFrom = 0x1p-8f;
+        static constexpr float fastBelow = 0x42B17218_f32;  // 88.722839, the first x that overflows
+    };
 
     static Mask32x4 blockRangeTest(F32x4 x) {
-        return wordInRange(bitsOf(magnitude(x)), bitsOf(fastFrom), bitsOf(fastBelow));
+        return wordInRange(bitsOf(magnitude(x)), bitsOf(constantTable::fastFrom), bitsOf(constantTable::fastBelow));
     }
 
     static F32x4 fastPath(F32x4 x) {
@@ -140,18 +141,22 @@ struct Expm1Single : Expm1<float> {
 };
 
 struct Expm1Double : Expm1<double> {
-    static constexpr double fastFrom = 0x3FD3333300000000_f64;   // 0.29999995
-    static constexpr double fastBelow = 0x40862E4200000000_f64;  // 709.78223
-    // The n for which |k| <= 1023, so that 2^k has an exponent field. For k = -1023 that field makes it 0, and the
-    // result -1.
-    static constexpr int fastStepsFrom = -1023 * 128 - 64;
-    static constexpr int fastStepsBelow = 1023 * 128 + 64;
+    struct constantTable {
+        static constexpr double fastFrom = 0x3FD3333300000000_f64;   // 0.29999995
+        static constexpr double fastBelow = 0x40862E4200000000_f64;  // 709.78223
+        // The n for which |k| <= 1023, so that 2^k has an exponent field. For k = -1023 that field makes it 0, and the
+        // result -1.
+        static constexpr int fastStepsFrom = -1023 * 128 - 64;
+        static constexpr int fastStepsBelow = 1023 * 128 + 64;
+    };
 
     // The argument alone does not settle n, which is rounded in the caller's mode. The lanes that are out of range
     // anyway are cleared first, so that they raise no flag.
     static Mask64x2 blockRangeTest(F64x2 x) {
-        const Mask64x2 inRange = wordInRange(highWord(magnitude(x)), highWord(fastFrom), highWord(fastBelow));
-        return inRange & wordInRange(lowWord(stepsOf(x & inRange).bits), fastStepsFrom, fastStepsBelow);
+        const Mask64x2 inRange =
+            wordInRange(highWord(magnitude(x)), highWord(constantTable::fastFrom), highWord(constantTable::fastBelow));
+        return inRange & wordInRange(lowWord(stepsOf(x & inRange).bits), constantTable::fastStepsFrom,
+                                     constantTable::fastStepsBelow);
     }
 
     static F64x2 fastPath(F64x2 x) { return minusOneFromTail(expInTwoParts(x)); }

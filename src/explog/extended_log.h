@@ -74,7 +74,4 @@ struct ByExtendedLog {
     }
 };
 
-// An infinity as it is, and a NaN made quiet. A signalling one raises the x87 invalid flag.
-inline Outcome<double> throughX87(double x) { return roundTo<double>(toExtended(x)); }
-
 }  // namespace qvx::explog::inverse

@@ -12,9 +12,9 @@ namespace qvx::explog {
 struct HalfExp32 {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
 
-    static constexpr float stepsPerUnit = 0x42B8AA3B_f32;                   // 64 / ln 2
-    static constexpr float wholeStep = 0x3C317218_f32;                      // ln 2 / 64
-    static constexpr HeadTail<float> step{0x3C316000_f32, 0x3690BFBF_f32};  // the same in two parts
+    static constexpr float stepsPerUnit = 64 * std::numbers::log2e_v<float>;
+    static constexpr float wholeStep = std::numbers::ln2_v<float> / 64;
+    static constexpr HeadTail<float> step{0x3C316000_f32, 0x3690BFBF_f32};  // ln 2 / 64
     static constexpr float fallingLimit = 16.0f;                            // from here on, B is too small to count
     static constexpr float lastFinite = 0x42B2D4FC_f32;  // 89.415985, the last a whose sinh and cosh are finite
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/frame.h"
+#include "core/tables/exp.h"
 #include "explog/exp_steps.h"
 #include "explog/tables/exp.h"
 

@@ -7,27 +7,15 @@
 
 namespace qvx::explog::inverse {
 
-inline constexpr float ln2Single = 0x3F317218_f32;
-inline constexpr double ln2Double = 0x3FE62E42FEFA39EF_f64;
-
 // Some kernels put an argument that lies exactly on a bound to one side of it in a full block, and to the other side
 // after the last one.
 enum class Place { Block, Tail };
 
-// The elements after the last full block, computed by another kernel.
-template <class TailKernel>
-struct TailBy {
-    template <class Kernel, int BlockSize, class Redo>
-    static void finish(auto operands, Index first, Status& runningStatus) {
-        PaddedTail::finish<TailKernel, BlockSize, Redo>(operands, first, runningStatus);
-    }
-};
-
 // The k of y * 2^doublings = 2^k m, with m in [1, 2).
-inline F32x4 binadeOf(F32x4 y, int doublings = 0) {
+inline F32x4 realBinadeOf(F32x4 y, int doublings = 0) {
     return toReal(asSigned(bitsOf(y) >> fractionBits<float>) - (exponentBias<float> - doublings));
 }
-inline F64x2 binadeOf(F64x2 y, int doublings = 0) {
+inline F64x2 realBinadeOf(F64x2 y, int doublings = 0) {
     constexpr double shifter = powerOfTwo<double>(fractionBits<double>);
     return (fromBits(bitsOf(y) >> fractionBits<double>) | shifter) - (shifter + (exponentBias<double> - doublings));
 }
@@ -35,24 +23,12 @@ inline F64x2 binadeOf(F64x2 y, int doublings = 0) {
 // The j with m in [1 + j/256, 1 + (j + 1)/256).
 inline U64x2 sliceOf(F64x2 y) { return (bitsOf(y) >> (fractionBits<double> - 8)) & 255; }
 
-// p(x), by two chains of half the length.
-template <int Degree>
-F64x2 hornerInHalves(F64x2 x, const Polynomial<double, Degree>& p) {
-    return horner(square(x), evenTerms(p)) + horner(square(x), oddTerms(p)) * x;
-}
-
-// a + a^3 p(a^2)
-template <class V>
-V oddSeries(V a, const auto& p) {
-    return (horner(square(a), p) * square(a)) * a + a;
-}
-
 // ---- Classes A11 and A21
 
 // ln(y * 2^doublings) = k ln 2 + f p(f), with f = m - 1: one polynomial for the whole octave.
 F32x4 octaveLog(F32x4 y, const auto& p, float ln2, int doublings = 0) {
     const F32x4 f = significandOf(y) - 1.0f;
-    return horner(f, p) * f + binadeOf(y, doublings) * ln2;
+    return horner(f, p) * f + realBinadeOf(y, doublings) * ln2;
 }
 
 // ln(1 + f) / f on [0, 1)
@@ -60,17 +36,6 @@ inline constexpr auto octaveSeriesA21 = polynomial(0x3F7FFFFD_f32, 0xBEFFFC6F_f3
                                                    0x3E353C09_f32, 0xBDDB04BE_f32, 0x3D323945_f32, 0xBC09035D_f32);
 
 // ---- Class A24
-
-struct CentredOctave {
-    F32x4 k;
-    F32x4 f;
-};
-
-// y = 2^k (1 + f), with 1 + f in [first, 2 * first).
-inline CentredOctave centredOctaveOf(F32x4 y, float first) {
-    const I32x4 k = asSigned(bitsOf(y) - bitsOf(first)) >> fractionBits<float>;
-    return {toReal(k), fromBits(bitsOf(y) - asUnsigned(k << fractionBits<float>)) - 1.0f};
-}
 
 // ln y = k ln 2 + 2 atanh u, with u = f / (2 + f). As 2 u = f - u f, the error of u reaches only the small terms.
 inline F32x4 atanhSeriesLog32(F32x4 y) {
@@ -101,12 +66,12 @@ struct LogOfRootSum {
     static F32x4 narrowPath(F32x4 a) {
         const Mask32x4 squarable = magnitudeAtMost(a, lastSquared);
         const F32x4 y = squareRoot(square(a) + float{Offset}) + a;
-        return atanhSeriesLog32(select(squarable, y, a)) + unless(squarable, F32x4(ln2Single));
+        return atanhSeriesLog32(select(squarable, y, a)) + unless(squarable, F32x4(std::numbers::ln2_v<float>));
     }
 
     static F64x2 widePath(F64x2 a) {
         const F64x2 y = squareRoot(square(a) + double{Offset}) + a;
-        return binadeOf(y) * ln2Double + horner(significandOf(y), gather(cubicLogTable, sliceOf(y)));
+        return realBinadeOf(y) * std::numbers::ln2 + horner(significandOf(y), gather(cubicLogTable, sliceOf(y)));
     }
 
     // Beside arguments that do not suit the narrow path. In a full block, narrowFrom itself then goes the wide way too.

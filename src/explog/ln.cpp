@@ -11,7 +11,7 @@ struct BaseE {
 
 struct LnA11 : LogByPolynomial<LnA11>, BaseE {
     struct constantTable {
-        static constexpr float logOfTwo = 0x3F317218_f32;
+        static constexpr float logOfTwo = std::numbers::ln2_v<float>;
         // ln(1 + s) / s
         static constexpr auto series =
             polynomial(0x3F7FFD83_f32, 0xBEFFACF8_f32, 0x3EAC4F2A_f32, 0xBE8B912B_f32, 0x3E3623C0_f32);
@@ -87,7 +87,7 @@ struct LnA53 : LogByShortReciprocal<LnA53, double> {
         static constexpr double scale = 1.0;
         static constexpr double leastSignificand = 0x3FE7FC0000000000_f64;  // half of where row 256 begins
         static constexpr uint64_t headMask = 0x7FFFFFFF00000000;            // 20 fraction bits
-        static constexpr HeadTail<double> logOfTwo{0x3FE62E42FEFA3800_f64, 0x3D2EF35793C76730_f64};
+        static constexpr HeadTail<double> logOfTwo = ln2InParts64f;
         static constexpr double logOfSubnormalScale = 0x404205966F2B4F12_f64;  // ln 2^52
         // (ln(1 + r) - r) / r^2
         static constexpr auto series =

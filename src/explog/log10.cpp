@@ -4,8 +4,8 @@
 namespace qvx::explog {
 namespace {
 
-constexpr float log10eSingle = 0x3EDE5BD9_f32;
-constexpr double log10eDouble = 0x3FDBCB7B1526E50E_f64;
+constexpr float log10eSingle = std::numbers::log10e_v<float>;
+constexpr double log10eDouble = std::numbers::log10e;
 constexpr float shortLog10e = 111.0f / 256;  // log10 e, cut to 8 bits
 
 struct Base10 {

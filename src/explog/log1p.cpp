@@ -3,8 +3,8 @@
 // ln(1 + x) = e ln 2 - ln R + ln(1 + t), with 1 + x = 2^e * f, a short R near 1/f from a table, and t = f R - 1.
 // The rounded sum 1 + x only chooses e and R: t is formed from x itself, so that nothing of x is lost.
 // The formulas take V = F64x2 in the fast path, and V = Extended80 in the element path.
-#include "explog/tables/log1p.h"
 
+#include "core/midpoint_log.h"
 #include "explog/near_zero.h"
 
 namespace qvx::explog {
@@ -13,13 +13,8 @@ namespace {
 struct constantTable {
     static constexpr int indexPlace = fractionBits<double> - 8;
     static constexpr uint32_t indexMask = 255;
-    static constexpr uint64_t headMask = 0xFFFFFFFF00000000;  // 21 bits
     static constexpr double shifter = 0x1p32;
     static constexpr double shifterPlusOne = 0x41F0000000100000_f64;
-    static constexpr HeadTail<double> ln2{0x3FE62E42FEE00000_f64, 0x3DEA39EF35793C76_f64};
-    // (ln(1 + t) - t) / t^2
-    static constexpr auto tableSeries = polynomial(-0.5, 0x3FD555555554D0DF_f64, 0xBFCFFFFFFFFE169D_f64,
-                                                   0x3FC999A24CDB6ABC_f64, 0xBFC5555F7BD1FCD4_f64);
 
     static constexpr double fastFrom = 2.0;
     static constexpr double hugeFrom = 0x1p55;
@@ -55,30 +50,30 @@ HeadTail<V> reducedArgument(HeadTail<V> x, V s) {
 // e ln 2 - ln R + t + higherTerms
 template <class V>
 V sumOfTerms(V e, const auto& minusLnR, HeadTail<V> t, V higherTerms) {
-    const V tails = (t.tail + higherTerms) + (minusLnR.tail + e * constantTable::ln2.tail);
-    const V heads = t.head + (minusLnR.head + e * constantTable::ln2.head);
+    const V tails = (t.tail + higherTerms) + (minusLnR.tail + e * MidpointLog::ln2.tail);
+    const V heads = t.head + (minusLnR.head + e * MidpointLog::ln2.head);
     return heads + tails;
 }
 
 F64x2 log1pOfPair(F64x2 x) {
-    constexpr auto& p = constantTable::tableSeries;
+    constexpr auto& p = MidpointLog::series;
     const U64x2 sum = bitsOf(1.0 + x);
     const U64x2 field = sum >> fractionBits<double>;
     const U64x2 e = field - exponentBias<double>;
     const U64x2 i = (sum >> constantTable::indexPlace) & constantTable::indexMask;
-    const F64x2 s = powerOfTwo(-e) * gather(log1pRecipTable, i);
-    const auto parts = reducedArgument(splitByMask(x, constantTable::headMask), s);
+    const F64x2 s = powerOfTwo(-e) * gather(midpointReciprocals, i);
+    const auto parts = reducedArgument(splitByMask(x, highWordMask), s);
 
     const F64x2 t = parts.head + parts.tail;
     const F64x2 z = square(t);
     const F64x2 higherTerms = horner(z, evenTerms(p)) * z + (horner(z, oddTerms(p)) * t) * z;
-    return sumOfTerms(toReal(asSigned(lowWord(e))), gather(log1pLogTable, i), parts, higherTerms);
+    return sumOfTerms(toReal(asSigned(lowWord(e))), gather(midpointLogs, i), parts, higherTerms);
 }
 
 // ---- One element, on the x87 unit
 
 HeadTail<Extended80> splitAtHighWord(double x) {
-    const Extended80 head = toExtended(headOf(x, constantTable::headMask));
+    const Extended80 head = toExtended(headOf(x, highWordMask));
     return {head, toExtended(x) - head};
 }
 
@@ -96,16 +91,14 @@ TablePlace tablePlaceOf(double sum) {
 }
 
 Extended80 finishByTable(TablePlace place, HeadTail<Extended80> parts) {
-    constexpr auto& p = constantTable::tableSeries;
     const Extended80 t = parts.head + parts.tail;
-    const Extended80 z = square(t);
-    const Extended80 higherTerms = (t * horner(z, oddTerms(p)) + horner(z, evenTerms(p))) * z;
-    return sumOfTerms<Extended80>(place.e, log1pLogTable[place.i], parts, higherTerms);
+    const Extended80 higherTerms = hornerInHalves(t, MidpointLog::series) * square(t);
+    return sumOfTerms<Extended80>(place.e, midpointLogs[place.i], parts, higherTerms);
 }
 
 Extended80 log1pByTable(double x) {
     const TablePlace place = tablePlaceOf(roundTo<double>(1.0 + toExtended(x)));
-    const Extended80 s = toExtended(powerOfTwo<double>(-place.e)) * log1pRecipTable[place.i];
+    const Extended80 s = toExtended(powerOfTwo<double>(-place.e)) * midpointReciprocals[place.i];
     return finishByTable(place, reducedArgument(splitAtHighWord(x), s));
 }
 
@@ -113,19 +106,17 @@ Extended80 log1pByTable(double x) {
 Extended80 log1pOfHuge(double x) {
     const TablePlace place = tablePlaceOf(x);
     const auto f = splitAtHighWord(significandOf(F64x2(x))[0]);
-    const Extended80 reciprocal = log1pRecipTable[place.i];
+    const Extended80 reciprocal = midpointReciprocals[place.i];
     return finishByTable(place, {f.head * reciprocal - 1.0, f.tail * reciprocal});
 }
 
 // x + x^2 * K, with K = -1/2 + x/3 - ...  The heads of x^2 and K have an exact product.
 Extended80 log1pOfDegree14(Extended80 x) {
-    constexpr auto& p = constantTable::degree14Series;
     const Extended80 z = square(x);
     const Extended80 xHead = leadingBits(x);
     const Extended80 xTail = x - xHead;
 
-    const Extended80 kSmall =
-        constantTable::thirdHead * xTail + (horner(z, oddTerms(p)) * z + horner(z, evenTerms(p)) * x);
+    const Extended80 kSmall = constantTable::thirdHead * xTail + seriesInHalves(x, constantTable::degree14Series);
     const Extended80 kLarge = constantTable::thirdHead * xHead - 0.5;
     const Extended80 kHead = leadingBits(kLarge + kSmall);
     const Extended80 kTail = (kLarge - kHead) + kSmall;
@@ -139,10 +130,8 @@ Extended80 log1pOfDegree14(Extended80 x) {
 
 // x - x^2 / 2 + x^3 * series(x), the first two terms each as head and tail.
 Extended80 log1pOfDegree10(double argument) {
-    constexpr auto& p = constantTable::degree10Series;
     const Extended80 x = toExtended(argument);
-    const Extended80 z = square(x);
-    const Extended80 higherTerms = z * (x * horner(z, evenTerms(p)) + horner(z, oddTerms(p)) * z);
+    const Extended80 higherTerms = square(x) * seriesInHalves(x, constantTable::degree10Series);
 
     const auto [xHead, xTail] = splitAtHighWord(argument);
     const auto [zHead, zRest] = splitAtHighWord(roundTo<double>(square(xHead)));
@@ -150,11 +139,7 @@ Extended80 log1pOfDegree10(double argument) {
     return (xHead - 0.5 * zHead) + ((xTail + higherTerms) - 0.5 * zTail);
 }
 
-Extended80 log1pOfDegree5(Extended80 x) {
-    constexpr auto& p = constantTable::degree5Series;
-    const Extended80 z = square(x);
-    return x + x * (horner(z, oddTerms(p)) * z + horner(z, evenTerms(p)) * x);
-}
+Extended80 log1pOfDegree5(Extended80 x) { return x + x * seriesInHalves(x, constantTable::degree5Series); }
 
 Outcome<Extended80> scalarLog1p(double x) {
     if (highWord(x) >= highWord(-1.0) && !isNaN(x)) {
@@ -189,7 +174,7 @@ struct Log1p : NearZeroKernel<T> {
     }
 
     static Outcome<T> elementPath(T x) {
-        const auto [y, warning] = scalarLog1p(Log1p::widened(x));
+        const auto [y, warning] = scalarLog1p(throughX87<double>(x));
         return {roundTo<T>(y), warning};
     }
 };

@@ -16,12 +16,6 @@ struct Logarithm {
 
     static auto blockRangeTest(Vec<T> x) { return isPositiveNormal(x); }
 
-    // The k for which x / 2^k lies in [least, 2 least).
-    static auto binadeOf(Vec<T> x, T least) {
-        constexpr int exponentPlace = fractionBits<T> % 32;
-        return asSigned(leadingWord(x) - leadingWord(least)) >> exponentPlace;
-    }
-
     // The j of the point 1 + j / 2^indexBits that is nearest to the significand of x. A tie goes up.
     // Lane by lane, because the integer unit needs the result and has little else to do.
     static auto nearestRow(Vec<T> x, int indexBits) {
@@ -52,13 +46,12 @@ template <class Class>
 struct LogByPolynomial : Logarithm<Class, float> {
     using Loop = WholeBlockFallback<8, OneLaneTail>;
 
-    static constexpr float leastSignificand = 0x3F3504F3_f32;  // sqrt(1/2)
+    static constexpr float leastSignificand = std::numbers::sqrt2_v<float> / 2;
 
     static F32x4 fastPath(F32x4 x) {
         using constants = typename Class::constantTable;
-        const I32x4 k = Class::binadeOf(x, leastSignificand);
-        const F32x4 s = fromBits(bitsOf(x) - asUnsigned(k << fractionBits<float>)) - 1.0f;
-        return horner(s, constants::series) * s + toReal(k) * constants::logOfTwo;
+        const auto [k, s] = centredOctaveOf(x, leastSignificand);
+        return horner(s, constants::series) * s + k * constants::logOfTwo;
     }
 
     static Outcome<float> elementPath(float x) { return Class::x87Element(x); }
@@ -76,7 +69,7 @@ struct LogByTable : Logarithm<Class, T> {
 
     static V fastPath(V x) {
         using constants = typename Class::constantTable;
-        const V k = toReal(Class::binadeOf(x, 1));
+        const V k = toReal(binadeOf(x));
         const LogarithmRow<V> row = gather(constants::rows, Class::nearestRow(x, constants::indexBits));
 
         const V s = (significandOf(x) - row.point) * row.reciprocal;
@@ -102,7 +95,7 @@ struct LogByShortReciprocal : Logarithm<Class, T> {
     using V = Vec<T>;
     using Loop = WholeBlockFallback<2 * V::lanes, OneLaneTail>;
 
-    static V exponentOf(V x) { return toReal(Class::binadeOf(x, Class::constantTable::leastSignificand)); }
+    static V exponentOf(V x) { return toReal(binadeOf(x, Class::constantTable::leastSignificand)); }
 
     static auto isNearOne(V /*x*/, V tails) { return tails == T{0}; }
 

@@ -10,9 +10,6 @@ template <Real T>
 struct NearZeroKernel {
     using Guard = FpModeGuard<X87::Bits53, Sse::Callers>;
     using Loop = WholeBlockFallback<2 * Vec<T>::lanes, PaddedTail>;
-
-    // By way of the x87 unit, which knows no denormals-are-zero.
-    static double widened(T x) { return roundTo<double>(toExtended(x)); }
 };
 
 // Below it, x + O(x^2) rounds to x.

@@ -47,7 +47,7 @@ struct SinhA24 : HalfExp32 {
     using Loop = VectorFallback<4, OneLaneTail>;
 
     struct constantTable {
-        static constexpr double log2e = 0x3FF71547652B82FE_f64;
+        static constexpr double log2e = std::numbers::log2e;
         static constexpr auto exp2NearZero =
             polynomial(0x3FEFFFFFFFFABBCE_f64, 0x3FE62E42FF11628F_f64, 0x3FCEBFBE0A4BE800_f64, 0x3FAC6B08AAF2E43B_f64,
                        0x3F83B29DC40D78FB_f64, 0x3F55D8A7088EC31B_f64, 0x3F2446A1FDA04945_f64, 0x3EEFE1783307976F_f64);

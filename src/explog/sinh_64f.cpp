@@ -25,7 +25,7 @@ struct SinhA50 : ByRoundedHalves<SinhA50> {
 
     static F64x2 combine(F64x2 rising, F64x2 falling, F64x2 r) {
         const F64x2 r2 = square(r);
-        const F64x2 sinhR = (horner(r2, termsOf<0, 2>(constantTable::sinhSeries)) * r2) * r + r;
+        const F64x2 sinhR = oddSeries(r, termsOf<0, 2>(constantTable::sinhSeries));
         const F64x2 coshRLessOne = horner(r2, termsOf<0, 2>(constantTable::coshSeries)) * r2;
         return (sinhR * (rising + falling) + coshRLessOne * (rising - falling)) + (rising - falling);
     }
@@ -35,7 +35,7 @@ struct SinhA50 : ByRoundedHalves<SinhA50> {
     // sinh a = cosh d sinh(i/32) + sinh d cosh(i/32), with i = floor(32 a) and d = a - i/32. No term is negative.
     static double sinhSmallElement(double a) {
         // Without its low word, a cannot be rounded up to the next point of the grid.
-        const double shifted = headOf(a, ~uint64_t{0} << 32) + constantTable::gridShifter;
+        const double shifted = headOf(a, highWordMask) + constantTable::gridShifter;
         const double point = headOf(shifted, ~uint64_t{0} << constantTable::gridBit);
         const auto& atPoint = sinhSmallCoshSinhTable[(bitsOf(point) >> constantTable::gridBit) & 3];
         const double d = a - (point - constantTable::gridShifter);
@@ -71,9 +71,7 @@ struct SinhA53 : BySplitHalves<SinhA53> {
     };
 
     static double sinhSmallExtended(double a) {
-        const Extended80 y = toExtended(a);
-        const Extended80 y2 = square(y);
-        return roundTo<double>(y + y * (horner(y2, constantTable::tinySeries) * y2));
+        return roundTo<double>(oddSeries(toExtended(a), constantTable::tinySeries));
     }
 
     static F64x2 fastPath(F64x2 x) {

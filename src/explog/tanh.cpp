@@ -10,10 +10,7 @@ namespace {
 // and row 0 takes everything below it. The last row, the constant 1, takes everything that is too large for the others.
 template <int PieceBits, int Rows, Real T>
 auto pieceOf(Vec<T> a, T firstPiece) {
-    constexpr int shift = fractionBits<T> % 32 - PieceBits;
-    auto row = asSigned((leadingWord(a) >> shift) - ((leadingWord(firstPiece) >> shift) - 1));
-    row = row & (row > 0);
-    return asUnsigned(select(row > Rows - 1, Rows - 1, row));
+    return asUnsigned(clampIndex(piecePosition(a, firstPiece, PieceBits), Rows));
 }
 
 // The polynomials are evaluated in binary64. A NaN needs no care: it comes through them, made quiet.
@@ -65,16 +62,14 @@ struct TanhA50 : Tanh64<TanhA50> {
 
 // tanh a = constant + y * slope(y). The last sum of the slope, the product and the last sum of all keep their errors.
 struct TanhA53 : Tanh64<TanhA53> {
-    static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;  // 26 bits, so that the product of two heads is exact
-
     static F64x2 ofMagnitude(F64x2 a) {
         const auto piece = gather(tanhPieceTableA53, pieceOf<3, std::size(tanhPieceTableA53)>(a, firstPiece));
         const F64x2 y = a - piece.centre;
         const auto [slope, slopeError] = twoSum(horner(y, termsOf<1, 9>(piece.slope)) * y, piece.slope[0]);
 
-        const auto [slopeHead, slopeRest] = splitByMask(slope, headMask);
+        const auto [slopeHead, slopeRest] = splitInHalf(slope);
         const F64x2 slopeTail = slopeError + slopeRest;
-        const auto [yHead, yTail] = splitByMask(y, headMask);
+        const auto [yHead, yTail] = splitInHalf(y);
         const F64x2 productTail = (slopeTail * yTail + yTail * slopeHead) + yHead * slopeTail;
 
         const auto [sum, sumError] = twoSum(slopeHead * yHead, piece.constant.head);

@@ -45,25 +45,9 @@ struct InvSqrtByEstimate : InvSqrt32 {
 using InvSqrtA11 = InvSqrtByEstimate<rsqrtEstimate>;
 using InvSqrtA21 = InvSqrtByEstimate<refinedRsqrt>;
 
-// Like RedoInVectors, but all the poles of a block are reported before any of its negative elements.
-struct RedoWithPolesFirst {
-    template <class Kernel, class Block>
-    [[gnu::noinline, gnu::flatten]] static Index finish(Block block, Status& runningStatus) {
-        const auto arguments = argumentsOf(block);
-        unrolled<Block::groups>([&](int g) { block.store(g, callWith<Kernel::specialPath>(arguments[g])); });
-        for (const Status warning : {StatusPole, StatusOutOfDomain}) {
-            for (int offset = 0; offset < block.size; ++offset) {
-                if (callWith<Kernel::warningOf>(laneOf<Block>(arguments, offset)) != warning) continue;
-                reportSpecialElement<Kernel>(warning, runningStatus);
-            }
-        }
-        return block.size;
-    }
-};
-
 struct InvSqrtA24 : InvSqrt32, FlushProofRoot<InvSqrtA24, float, -1> {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = FlushProofLoop<BlockLoop<8, RedoWithPolesFirst, OneLaneTail>>;
+    using Loop = FlushProofLoop<BlockLoop<8, RedoInVectorsReporting<StatusPole, StatusOutOfDomain>, OneLaneTail>>;
 
     static Mask32x4 blockRangeTest(F32x4 x) { return isPositiveNormal(x); }
     static F32x4 fastPath(F32x4 x) { return refineSeed<3>(headOf(rsqrtEstimate(x), shortMask<float>), x).value(); }

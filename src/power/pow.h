@@ -40,19 +40,14 @@ constexpr T signOfPower(T x, T y) {
     return signBit(x) && integerClass(y) == IntegerClass::Odd ? signOf(x) : T{0};
 }
 
-// x through the x87 unit: a signalling NaN becomes quiet, and raises the invalid flag there.
-template <Real T>
-Outcome<T> throughX87(T x) {
-    return roundTo<T>(toExtended(x));
-}
-
 template <Real T>
 Outcome<T> powSpecialValues(T x, T y) {
     constexpr Bits<T> one = bitsOf(T{1});
     if (isZero(y) || bitsOf(x) == one || (magnitudeBits(x) == one && isInfinite(y))) return T{1};
     if (isNaN(x) || isNaN(y)) {
         const T nan = isNaN(x) ? x : y;
-        return std::same_as<T, float> ? Outcome(nan) : throughX87(nan);  // binary32: bit for bit
+        if constexpr (std::same_as<T, float>) return nan;  // bit for bit
+        return throughX87<T>(nan);
     }
     if (!isZero(x) && isFinite(x) && isFinite(y)) return {defaultNaN<T>, StatusOutOfDomain};
 

@@ -4,6 +4,7 @@
 //     e^t = 2^u * 2^(j/128) * e^s,       with n = 128 u + j = round(128 t / ln 2) and s = t - n ln 2 / 128
 #include "power/tables/pow_32f.h"
 
+#include "core/exp_table.h"
 #include "power/pow.h"
 
 namespace qvx::power {
@@ -14,10 +15,10 @@ struct Pow {
     using Loop = StagedLoop<8, RedoWholeBlock, OneLaneTail>;
 
     struct constantTable {
-        static constexpr double ln2 = 0x3FE62E42FEFA39EF_f64;
+        static constexpr double ln2 = std::numbers::ln2;
         // (ln(1 + r) - r) / r^2
         static constexpr auto logSeries = polynomial(0xBFDFFFFFFFFFCAAE_f64, 0x3FD55555555512C8_f64);
-        static constexpr double stepsPerUnit = 0x40671547652B82FE_f64;  // 128 / ln 2
+        static constexpr double stepsPerUnit = 128 * std::numbers::log2e;
         static constexpr double step = ln2 / 128;
         static constexpr double fastLimit = 0x4055D55D00000000_f64;  // 87.333801: below it, e^t is a normal binary32
 
@@ -40,10 +41,10 @@ struct Pow {
     template <Real T>
     static OnGrid<T> placeOnGrid(Vec<T> x) {
         constexpr int dropped = fractionBits<T> - 8;
-        constexpr int fractionInLeadingWord = fractionBits<T> % 32;
-        const Vec<Bits<T>> i = ((bitsOf(x) & fractionMask<T>)+(Bits<T>{1} << (dropped - 1))) >> dropped;
+        const Vec<Bits<T>> fraction = bitsOf(x) & fractionMask<T>;
+        const Vec<Bits<T>> i = (fraction + (Bits<T>{1} << (dropped - 1))) >> dropped;
         const Vec<T> g = fromBits((i << dropped) + bitsOf(T{1}));
-        return {asSigned(leadingWord(x) >> fractionInLeadingWord) - exponentBias<T>, i, significandOf(x) - g};
+        return {asSigned(leadingWord(x) >> leadingFractionBits<T>) - exponentBias<T>, i, significandOf(x) - g};
     }
 
     static F64x2 logarithm(F64x2 k, auto i, F64x2 offset) {
@@ -90,12 +91,10 @@ struct Pow {
                 isPositiveNormal(x) & (sizes < static_cast<int32_t>(highWord(constantTable::fastLimit)))};
     }
 
-    // From here on binary32 is enough, with 2^(j/128) = head * (1 + tail) and the head added last.
+    // From here on binary32 is enough.
     static Checked<F32x4, 4> exponential(Reduction reduction, F32x4 /*x*/, F32x4 /*y*/) {
         const auto [n, s, inRange] = reduction;
-        const auto [head, tail] = gather(powExp2Pairs32f, n & 127);
-        const F32x4 small = (tail + s) + square(s) * 0.5f;
-        return {(head * small + head) * powerOfTwo(n >> 7), inRange};
+        return {tablePowerTimesExp(n & 127, s) * powerOfTwo(n >> 7), inRange};
     }
 
     using Stages = Pipeline<exponentOf, reduce, exponential>;
@@ -113,7 +112,7 @@ struct Pow {
     static F64x2 wideExponential(F64x2 t) {
         if (!magnitudeBelow(t, constantTable::wideLimit)[0]) return signBit(t[0]) ? 0.0 : constantTable::saturation;
         const auto [n, s] = inSteps(t);
-        const F64x2 scaledPower = powerOfTwo(n >> 7) | fromBits(gather(powExp2Fractions32f, n & 127));
+        const F64x2 scaledPower = powerOfTwo(n >> 7) | fromBits(gather(expFractionTable64f, n & 127));
         return scaledPower * ((horner(s, constantTable::expSeries) * s) * s + s) + scaledPower;
     }
 
@@ -121,7 +120,7 @@ struct Pow {
     static Outcome<float> powElement(float x, float y) {
         if (isSpecialPower(x, y)) return powSpecialValues(x, y);
         const F64x2 size = wideExponential(lnOfMagnitude(x) * double{y});
-        return roundTo<float>(toExtended(signBit(signOfPower(x, y)) ? -size[0] : size[0]));
+        return throughX87<float>(signBit(signOfPower(x, y)) ? -size[0] : size[0]);
     }
 
     static Outcome<float> elementPath(float x, float y) { return powElement(x, y); }
@@ -131,7 +130,7 @@ template <Shortcuts shortcuts>
 struct Powx : Pow {
     using Loop = PowxLoop<float, shortcuts, Pow::Loop>;
 
-    static Outcome<float> elementPath(float x, float y) { return powElement(x, throughX87(y).value); }
+    static Outcome<float> elementPath(float x, float y) { return powElement(x, throughX87<float>(y)); }
 };
 
 }  // namespace

@@ -14,8 +14,7 @@ namespace {
 
 struct constantTable {
     static constexpr double c = 0x3FF7154740000000_f64;
-    static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;  // 26 bits
-    static constexpr double shifter = 0x1.8p45;               // its last place is 1/128
+    static constexpr double shifter = 0x1.8p45;  // its last place is 1/128
 
     // q(L)
     static constexpr auto logSeries =
@@ -58,7 +57,7 @@ struct LogTable {
         const auto [head, tail] = gather(logarithms, j);
 
         const F64x2 m = significandOf(x);
-        const auto [mHead, mTail] = splitByMask(m, constantTable::headMask);
+        const auto [mHead, mTail] = splitInHalf(m);
         const F64x2 product = m * reciprocal;
         return {k + head, tail, {product - constantTable::c, (mHead * reciprocal - product) + mTail * reciprocal}};
     }
@@ -107,14 +106,14 @@ struct InTwoParts {
     }
 
     static HeadTail<F64x2> product(HeadTail<F64x2> log, F64x2 y) {
-        const auto [head, rest] = splitByMask(log.head, constantTable::headMask);
-        const auto [yHead, yRest] = splitByMask(y, constantTable::headMask);
+        const auto [head, rest] = splitInHalf(log.head);
+        const auto [yHead, yRest] = splitInHalf(y);
         return {yHead * head, ((rest * yRest + rest * yHead) + yRest * head) + log.tail * y};
     }
 
     static HeadTail<Extended80> elementProduct(HeadTail<F64x2> log, double y) {
-        const auto [head, rest] = splitOnX87(toExtended(log.head[0]), constantTable::headMask);
-        const auto [yHead, yRest] = splitOnX87(toExtended(y), constantTable::headMask);
+        const auto [head, rest] = splitOnX87(toExtended(log.head[0]), halfWidthMask<double>);
+        const auto [yHead, yRest] = splitOnX87(toExtended(y), halfWidthMask<double>);
         return {yHead * head, (yRest * head + rest * toExtended(y)) + toExtended(log.tail[0]) * toExtended(y)};
     }
 };
@@ -147,7 +146,6 @@ struct ByHeadAndTail {
 
 // scale * 2^(i/128) * 2^r in every class, for results below about 2^-963. The scale is a power of two, with the sign.
 Outcome<double> tinyPower(HeadTail<Extended80> r, HeadTail<Extended80> power, Extended80 scale) {
-    constexpr uint64_t highWordMask = 0xFFFFFFFF00000000;
     const Extended80 slope = horner(r.head, constantTable::expSeries);
     const Extended80 p = r.head * slope;
 
@@ -194,9 +192,8 @@ struct Pow {
 
     static Checked<Steps, 2> exponentOf(typename Parts::Log log, F64x2 x, F64x2 y) {
         const Steps t = inSteps(Parts::product(log.value, y));
-        const Mask64x2 yIsZero = (highWord(magnitude(y)) | lowWord(y)) == 0;
         const Mask64x2 ordinary = wordInRange(lowWord(t.n), constantTable::bottomSteps + 1, constantTable::topSteps);
-        return {t, (isFinite(y) & ~yIsZero) & isPositiveNormal(x) & productIsModerate(log.rough, y) & ordinary};
+        return {t, (isFinite(y) & ~isZero(y)) & isPositiveNormal(x) & productIsModerate(log.rough, y) & ordinary};
     }
 
     static Checked<F64x2, 2> powerOf(Checked<Steps, 2> t, F64x2 /*x*/, F64x2 /*y*/) {

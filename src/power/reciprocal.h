@@ -18,12 +18,6 @@ constexpr Status poleIf(bool dividesByZero) { return dividesByZero ? StatusPole 
 // 2^-126 <= |x| < 2^126. From 2^126 on, the estimate would be subnormal and is flushed to zero.
 inline Mask32x4 reciprocalRange32(F32x4 x) { return wordInRange(bitsOf(magnitude(x)), 0x00800000, 0x7E800000); }
 
-// One Newton step from the estimate.
-inline F32x4 refinedReciprocal(F32x4 x) {
-    const F32x4 r = reciprocalEstimate(x);
-    return r * (2.0f - x * r);
-}
-
 // ---- Binary64: one division for a quad of denominators
 // With p = u v and q = w z, 1/p = q / (p q) and 1/u = v / p, and likewise for the others.
 

@@ -14,7 +14,7 @@ inline F64x2 rootSeed(F64x2 x) { return rsqrtSeed64(x) & isPositiveNormal(x); }
 
 // 9 (binary64: 21) significant bits. A product of two such numbers is exact.
 template <Real T>
-inline constexpr Bits<T> shortMask = static_cast<Bits<T>>(sizeof(T) == 4 ? 0xFFFF8000 : 0xFFFFFFFF00000000);
+inline constexpr Bits<T> shortMask = static_cast<Bits<T>>(sizeof(T) == 4 ? 0xFFFF8000 : highWordMask);
 
 template <Real T>
 HeadTail<Vec<T>> splitShort(Vec<T> x) {
@@ -28,18 +28,11 @@ auto equalsZeroOrIsPositiveNormal(Vec<T> x) {
     return isPositiveNormal(x) | (x == T{0});
 }
 
-inline Mask64x2 isZeroOrPositiveNormal(F64x2 x) {
-    return isPositiveNormal(x) | (((highWord(x) & magnitudeMask<float>) | lowWord(x)) == 0u);
-}
+inline Mask64x2 isZeroOrPositiveNormal(F64x2 x) { return isPositiveNormal(x) | isZero(x); }
 
 // ---- Roots
 
-// One Newton step from s = x y: sqrt(x) = s (3 - s y) / 2.
-inline F32x4 newtonSqrt(F32x4 x) {
-    const F32x4 y = rootSeed(x);
-    const F32x4 s = x * y;
-    return (y * s - 3.0f) * (s * -0.5f);
-}
+inline F32x4 newtonSqrt(F32x4 x) { return newtonRoot(rootSeed(x), x); }
 
 // x / sqrt(x), rounded essentially once: the exact head of the product is added last.
 template <Real T>

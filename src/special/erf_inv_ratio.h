@@ -63,7 +63,7 @@ template <Real T, const auto& Table>
 Vec<T> erfInvRatio(const Reduction<T>& reduction) {
     constexpr unsigned perBinade = std::size(Table) / ratioBinades<T>;
     constexpr int indexBits = std::countr_zero(perBinade);
-    constexpr int shift = fractionBits<T> % 32 - indexBits;
+    constexpr int shift = leadingFractionBits<T> - indexBits;
     constexpr T centre = 1 + T{0.5} / perBinade;
 
     const Vec<T> k = reduction.k;
@@ -71,7 +71,7 @@ Vec<T> erfInvRatio(const Reduction<T>& reduction) {
     const auto index = (((leadingWord(T{1}) >> shift) - 1) - (leadingWord(k) >> shift)) & tabulated;
     // The offset of K from the centre of its interval, in units of the start of its binade.
     const Vec<T> t = ((headOf(k, fractionMask<T> >> indexBits) | T{1}) - centre) & tabulated;
-    return timesRatio(reduction, t, gatherRow(std::data(Table), index)) & tabulated;
+    return timesRatio(reduction, t, gather(std::data(Table), index)) & tabulated;
 }
 
 // ---- Special results, by operations that raise the matching SSE flag

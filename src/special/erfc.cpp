@@ -54,8 +54,8 @@ struct ErfcA11 : Erfc<float> {
             polynomial(0x3DE2C41A_f32, 0xBCAE943C_f32, 0x3B8181D0_f32, 0xBA49E7ED_f32, 0x394E6D00_f32, 0xB7C310BD_f32,
                        0xB7219E7B_f32, 0xB4556AA3_f32, 0x35DEFF32_f32, 0xB41BDC61_f32, 0xB39F2C66_f32, 0x32012C1D_f32,
                        0x30ECDC6F_f32, 0xAF6E2A65_f32);
-        static constexpr float log2e = 0x3FB8AA3B_f32;
-        static constexpr float ln2 = 0x3F317218_f32;
+        static constexpr float log2e = std::numbers::log2e_v<float>;
+        static constexpr float ln2 = std::numbers::ln2_v<float>;
         static constexpr auto expNearZero = polynomial(1.0f, 1.0f, 0.5f, 0x3E2AAAAB_f32, 0x3D2AAAAB_f32);
         static constexpr int headroom = 20;  // n reaches 146, and 2^(headroom - n) has to be normal
     };
@@ -67,10 +67,7 @@ struct ErfcA11 : Erfc<float> {
         const F32x4 scale = powerOfTwo(constants::headroom - n.bits) * powerOfTwo<float>(-constants::headroom);
         const F32x4 gaussian = horner(n.value * constants::ln2 - w, constants::expNearZero) * (scale | signOf(x));
 
-        const F32x4 t = magnitude(x) - constants::origin;
-        const F32x4 even = horner(square(t), evenTerms(constants::scaledErfc));
-        const F32x4 odd = horner(square(t), oddTerms(constants::scaledErfc));
-        return (even + t * odd) * gaussian;
+        return hornerInHalves(magnitude(x) - constants::origin, constants::scaledErfc) * gaussian;
     }
 
     static F32x4 fastPath(F32x4 x) { return offsetFromLimit(x) + limitOf(x); }

@@ -2,6 +2,7 @@
 // Every quantity is carried as a short head and a tail.
 #include "special/far_tail.h"
 
+#include "core/midpoint_log.h"
 #include "special/tables/far_tail.h"
 
 namespace qvx::special {
@@ -11,10 +12,6 @@ struct constantTable {
     static constexpr double splitBase = 0x3p35;
     static constexpr double rowsPerUnit = 128.0;
     static constexpr double minusRowWidth = -0x1p-7;
-    static constexpr HeadTail<double> ln2{0x3FE62E42FEE00000_f64, 0x3DEA39EF35793C76_f64};
-    // (ln(1 + u) - u) / u^2
-    static constexpr auto logSeries = polynomial(-0.5, 0x3FD555555554D0DF_f64, 0xBFCFFFFFFFFE169D_f64,
-                                                 0x3FC999A24CDB6ABC_f64, 0xBFC5555F7BD1FCD4_f64);
 };
 
 // About the leading 17 bits of v, so that a product of three such heads is exact.
@@ -29,18 +26,20 @@ HeadTail<double> minusLogarithm(double a, int doublings) {
     }
     const double e = exponentField(a) + offset;
     const double m = fromBits((bitsOf(a) & fractionMask<double>) | bitsOf(1.0));
-    const auto& [c, minusLnC] = farTailLogarithms[highWord(a) >> 12 & 0xFF];
+    const uint32_t i = highWord(a) >> 12 & 0xFF;
+    const double c = midpointReciprocals[i];
+    const HeadTail<double>& minusLnC = midpointLogs[i];
 
     const double mHead = shortHead(m);
     const double uHead = mHead * c - 1.0;
     const double uTail = (m - mHead) * c;
     const double u = uHead + uTail;
     const double u2 = square(u);
-    constexpr auto& series = constantTable::logSeries;
+    constexpr auto& series = MidpointLog::series;
     const double curvature = (horner(u, termsOf<2, 3>(series)) * u2 + horner(u, termsOf<0, 2>(series))) * u2;
 
-    const double high = (minusLnC.head + e * constantTable::ln2.head) + uHead;
-    const double low = (minusLnC.tail + e * constantTable::ln2.tail) + (uTail + curvature);
+    const double high = (minusLnC.head + e * MidpointLog::ln2.head) + uHead;
+    const double low = (minusLnC.tail + e * MidpointLog::ln2.tail) + (uTail + curvature);
     const double head = shortHead(high);
     return {-head, -((high - head) + low)};
 }

@@ -17,8 +17,8 @@ struct GaussExp {
     F64x2 scale;  // sigma * 2^m
 
     struct constantTable {
-        static constexpr double stepsPerUnit = 0x40671547652B82FE_f64;  // 128 / ln 2
-        static constexpr double step = 0x3F762E42FEFA39EF_f64;          // ln 2 / 128
+        static constexpr double stepsPerUnit = 128 * std::numbers::log2e;
+        static constexpr double step = std::numbers::ln2 / 128;
         static constexpr HeadTail<double> splitStep{0x3F762E4300000000_f64, 0xBDB05C610CA86C39_f64};
         // (e^r - 1) / r
         static constexpr auto series =

@@ -5,15 +5,6 @@
 
 namespace qvx::special {
 
-// Keeps 12 (binary64: 26) significant bits, so that the product of two heads is exact.
-template <Real T>
-inline constexpr Bits<T> halfWidthMask = ~Bits<T>{0} << (fractionBits<T> + 2) / 2;
-
-template <Real T>
-HeadTail<Vec<T>> splitInHalf(Vec<T> x) {
-    return splitByMask(x, halfWidthMask<T>);
-}
-
 // ---- Rows
 
 // A polynomial in t = y - origin.
@@ -50,22 +41,6 @@ struct SplitPolynomial {
 
 // ---- Tables
 
-// table[index] in each lane. Binary64 rows are too long for the registers, so unlike gather this loads each of their
-// coefficients by itself: the compiler then puts the load where it is used, and drops it if it is not.
-template <template <class, int> class Row, Real T, int Degree>
-[[gnu::always_inline]] inline Row<Vec<T>, Degree> gatherRow(const Row<T, Degree>* table, auto index) {
-    if constexpr (std::same_as<T, float>) {
-        return gather(table, index);
-    } else {
-        const auto rows = tabulate<2>(
-            [&](int lane) { return reinterpret_cast<const double*>(table + static_cast<uint32_t>(index[lane])); });
-        const auto column = [&](int i) { return F64x2::of([&](int lane) { return rows[lane][i]; }); };
-        constexpr int width = sizeof(Row<T, Degree>) / sizeof(T);
-        return [&]<int... I>(std::integer_sequence<int, I...>) { return Row<F64x2, Degree>{column(I)...}; }
-        (std::make_integer_sequence<int, width>{});
-    }
-}
-
 // Out of the vector registers already, so that a later stage can start its loads at once.
 using RowIndex = std::array<int32_t, 2>;
 
@@ -78,12 +53,11 @@ struct Piecewise {
     double firstEnd;
     unsigned perBinade;
 
-    auto operator[](RowIndex index) const { return gatherRow(rows, index); }
+    auto operator[](RowIndex index) const { return gather(rows, index); }
 
     // Negative in most of row 0, and unbounded beyond the last row.
     [[nodiscard]] I32x2 position(F64x2 x) const {
-        const int shift = fractionBits<double> - 32 - std::countr_zero(perBinade);
-        return asSigned((highWord(magnitude(x)) >> shift) - ((highWord(firstEnd) >> shift) - 1));
+        return piecePosition(magnitude(x), firstEnd, std::countr_zero(perBinade));
     }
 };
 
@@ -92,8 +66,7 @@ struct Piecewise {
 // For a table whose last row holds for all larger arguments.
 template <const auto& Pieces>
 RowIndex indexOrLast(F64x2 x) {
-    const I32x2 k = Pieces.position(x);
-    const I32x2 index = select(k > Pieces.count - 1, Pieces.count - 1, k & (k > 0));
+    const I32x2 index = clampIndex(Pieces.position(x), Pieces.count);
     return {index[0], index[1]};
 }
 

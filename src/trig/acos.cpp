@@ -25,14 +25,15 @@ struct Acos : OnUnitInterval<Class, T> {
 // The factor goes into v before the series is applied, so the large lanes need 2 v = sqrt(2) sqrt(1 - |x|).
 struct AcosA11 : Acos<AcosA11, float> {
     struct constantTable {
-        static constexpr float halfRootOfTwo = 0x3F3504F3_f32;
+        static constexpr float halfRootOfTwo = std::numbers::sqrt2_v<float> / 2;
     };
 
     static F32x4 fastPath(F32x4 x) {
         const F32x4 a = magnitude(x);
         const Mask32x4 large = a >= 0.5f;
         const F32x4 z = reducedSquare(a);
-        const F32x4 u = select(large, scaledRootByNewton(1.0f - a, constantTable::halfRootOfTwo) | signOf(x), -x);
+        const F32x4 twoV = newtonRoot(rsqrtEstimate(1.0f - a), 1.0f - a, constantTable::halfRootOfTwo);
+        const F32x4 u = select(large, twoV | signOf(x), -x);
         return offset(x, large) + ((horner(z, ArcsineSeries::degree2) * z) * u + u);
     }
 };
@@ -69,7 +70,7 @@ struct AcosA24 : Acos<AcosA24, float> {
         const F32x4 rootHead = shortHeadOf(root);
         const F32x4 head = select(large, rootHead, a);
         const F32x4 tail = rootTail(halfGapToOne(a), root, rootHead) & large;
-        const F32x4 higherTerms = seriesInTwoChains(reducedSquare(a), ArcsineSeries::degree5) * min(a, root);
+        const F32x4 higherTerms = seriesInHalves(reducedSquare(a), ArcsineSeries::degree5) * min(a, root);
 
         // The tail of the offset, divided by -factor, joins the small terms.
         const F32x4 halfPiTail = halfPiInParts32f.tail;

@@ -39,14 +39,7 @@ Vec<T> reducedSquare(Vec<T> a) {
 template <Real T, int Degree>
 Vec<T> reducedArcsine(Vec<T> a, const Polynomial<T, Degree>& series) {
     const Vec<T> v = min(a, squareRoot(halfGapToOne(a)));
-    return seriesInTwoChains(reducedSquare(a), series) * v + v;
-}
-
-// 2 halfScale sqrt(s), by one Newton step from the estimate of the reciprocal root.
-inline F32x4 scaledRootByNewton(F32x4 s, float halfScale) {
-    const F32x4 estimate = rsqrtEstimate(s);
-    const F32x4 root = s * estimate;
-    return (estimate * root - 3.0f) * (root * -halfScale);
+    return seriesInHalves(reducedSquare(a), series) * v + v;
 }
 
 // The first 8 bits of a root, whose square is exact.
@@ -88,7 +81,7 @@ struct TwoPartRoot {
 
     // -2 v. With a head of 21 bits, the product of head and seed is exact.
     static HeadTail<F64x2> refine(Seeded start, F64x2 /*x*/) {
-        const HeadTail<F64x2> parts = splitByMask(start.fourZ, 0xFFFFFFFF00000000);
+        const HeadTail<F64x2> parts = splitByMask(start.fourZ, highWordMask);
         return refineSeed<5>(-start.seed, parts).times(start.fourZ, parts);
     }
 };
@@ -105,7 +98,7 @@ inline ArcsineInParts arcsineInParts(F64x2 a, HeadTail<F64x2> root) {
     const Mask64x2 large = a > 0.5;
     const F64x2 head = select(large, root.head, a);
     const F64x2 tail = root.tail & large;
-    return {large, head, tail, seriesInTwoChains(reducedSquare(a), ArcsineSeries::degree13) * (head + tail)};
+    return {large, head, tail, seriesInHalves(reducedSquare(a), ArcsineSeries::degree13) * (head + tail)};
 }
 
 }  // namespace qvx::trig

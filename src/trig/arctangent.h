@@ -1,10 +1,10 @@
 // What Atan and Atan2 share: the ways to bring a tangent t >= 0 near zero.
 //
-// The lower classes use atan t = pi/2 + atan(-1/t) from 1 on. The higher ones take a centre c near t, and
-//     atan t = atan c + atan v,  v = (t - c) / (1 + c t).
-// The last centre is infinity, where v = -1/t. That is the same formula with c = 1 and the t and the 1 left out.
+// The lower classes use atan t = pi/2 + atan(-1/t) from 1 on. The higher ones take a centre near t, as in
+// core/arctangent_centres.h.
 #pragma once
 
+#include "core/arctangent_centres.h"
 #include "trig/inverse.h"
 
 namespace qvx::trig {
@@ -12,34 +12,7 @@ namespace qvx::trig {
 // atan v = v p(v^2), for |v| <= 1.
 template <int Degree>
 F32x4 arctangentUpToOne(F32x4 v, const Polynomial<float, Degree>& p) {
-    const F32x4 v2 = square(v);
-    const F32x4 v4 = square(v2);
-    return (horner(v4, evenTerms(p)) + horner(v4, oddTerms(p)) * v2) * v;
-}
-
-// atan c = head + tail
-template <class V>
-struct ArctangentCentre {
-    V c;
-    V head;
-    V tail;
-};
-
-// The centre that follows the last boundary passed. The boundaries rise, so whatever passes one has passed those
-// before.
-template <std::size_t Count>
-ArctangentCentre<F32x4> centreOf(const ArctangentCentre<float> (&centres)[Count + 1],
-                                 const std::array<Mask32x4, Count>& passed) {
-    // Four lanes are quicker served by masks than by a lookup: each boundary flips the bits that change at it.
-    const auto column = [&](float ArctangentCentre<float>::*field) {
-        U32x4 bits = bitsOf(centres[0].*field);
-        unrolled<Count>([&](int i) {
-            bits = bits ^ (U32x4(bitsOf(centres[i].*field) ^ bitsOf(centres[i + 1].*field)) & passed[i]);
-        });
-        return fromBits(bits);
-    };
-    using Row = ArctangentCentre<float>;
-    return {column(&Row::c), column(&Row::head), column(&Row::tail)};
+    return hornerInHalves(square(v), p) * v;
 }
 
 // The binary64 kernels of both functions have the same centres.

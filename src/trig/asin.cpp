@@ -17,11 +17,13 @@ struct Asin : OnUnitInterval<Class, T> {
     }
 };
 
+F32x4 rootOfHalfGap(F32x4 a) { return newtonRoot(rsqrtEstimate(halfGapToOne(a)), halfGapToOne(a)); }
+
 struct AsinA11 : Asin<AsinA11, float> {
     static F32x4 ofMagnitude(F32x4 a) {
         const Mask32x4 large = a > 0.5f;
         const F32x4 z = reducedSquare(a);
-        const F32x4 v = select(large, scaledRootByNewton(halfGapToOne(a), 0.5f), a);
+        const F32x4 v = select(large, rootOfHalfGap(a), a);
         return unfold((horner(z, ArcsineSeries::degree2) * z) * v + v, large);
     }
 };
@@ -45,9 +47,9 @@ struct AsinA24 : Asin<AsinA24, float> {
 
     static F32x4 ofMagnitude(F32x4 a) {
         const Mask32x4 large = a >= 0.5f;
-        const F32x4 root = scaledRootByNewton(halfGapToOne(a), 0.5f);
+        const F32x4 root = rootOfHalfGap(a);
         const F32x4 rootHead = shortHeadOf(root);
-        const F32x4 higherTerms = seriesInTwoChains(reducedSquare(a), ArcsineSeries::degree5) * select(large, root, a);
+        const F32x4 higherTerms = seriesInHalves(reducedSquare(a), ArcsineSeries::degree5) * select(large, root, a);
 
         constexpr auto quarterPi = constantTable::quarterPi;
         const F32x4 tail = (rootTail(halfGapToOne(a), root, rootHead) - quarterPi.tail) & large;

@@ -94,7 +94,7 @@ struct Atan64f {
 struct AtanA26 : Atan64f {
     static F64x2 angle(Reduction reduction, F64x2 x) {
         const auto [v, centreAngle] = reduction;
-        return ((seriesInTwoChains(square(v), Arctangent64f::shortSeries) * v + v) + centreAngle.head) | signOf(x);
+        return ((seriesInHalves(square(v), Arctangent64f::shortSeries) * v + v) + centreAngle.head) | signOf(x);
     }
 
     using Stages = Pipeline<reduce, angle>;
@@ -113,7 +113,7 @@ struct AtanA53 : Atan64f {
 
     static F64x2 angle(Reduction reduction, F64x2 x) {
         const auto [v, centreAngle] = reduction;
-        const F64x2 higherTerms = seriesInTwoChains(square(v), constantTable::series) * v;
+        const F64x2 higherTerms = seriesInHalves(square(v), constantTable::series) * v;
         return (((higherTerms + centreAngle.tail) + v) + centreAngle.head) | signOf(x);
     }
 

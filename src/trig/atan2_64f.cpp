@@ -5,22 +5,9 @@
 namespace qvx::trig {
 namespace {
 
-// Blocks of 4 as far as the last multiple of 16. After that each element is a block of its own.
-struct BlocksToMultipleOf16 {
-    template <class Kernel>
-    static void run(auto operands, Status& runningStatus) {
-        auto inBlocks = operands;
-        inBlocks.count -= operands.count % 16;
-        StagedLoop<4, RedoWholeBlock, ElementTail>::run<Kernel>(inBlocks, runningStatus);
-        OneLaneTail::finish<Kernel, 4, RedoWholeBlock>(operands, inBlocks.count, runningStatus);
-    }
-};
-
 struct Atan2 : Atan2OnX87<double> {
     using Guard = FpModeGuard<X87::Bits64, Sse::Nearest>;
-    using Loop = FlushProofLoop<BlocksToMultipleOf16>;
-
-    static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;  // 26 bits
+    using Loop = FlushProofLoop<UpToMultipleOf<16, StagedLoop<4, RedoWholeBlock, ElementTail>>>;
 
     static Mask64x2 blockRangeTest(F64x2 y, F64x2 x) {
         return bothInWindow(y, x, highWord(0x1p-1020), highWord(0x1p993));
@@ -37,8 +24,8 @@ struct Atan2 : Atan2OnX87<double> {
         const auto [centre, infinite] =
             Arctangent64f::choose(magnitude(y), [&](double boundary) { return boundary * magnitude(x); });
         const F64x2 c = centre.c;
-        const auto [yHead, yTail] = splitByMask(magnitude(y), headMask);
-        const auto [xHead, xTail] = splitByMask(magnitude(x), headMask);
+        const auto [yHead, yTail] = splitInHalf(magnitude(y));
+        const auto [xHead, xTail] = splitInHalf(magnitude(x));
         return {centre, fastTwoSum(unless(infinite, yHead) - c * xHead, unless(infinite, yTail) - c * xTail),
                 fastTwoSum(unless(infinite, xHead) + c * yHead, unless(infinite, xTail) + c * yTail)};
     }
@@ -48,7 +35,7 @@ struct Atan2A26 : Atan2 {
     static F64x2 angle(Reduction reduction, F64x2 y, F64x2 x) {
         const auto [centre, numerator, denominator] = reduction;
         const F64x2 v = (numerator.tail + numerator.head) / (denominator.tail + denominator.head);
-        return inQuadrant((seriesInTwoChains(square(v), Arctangent64f::shortSeries) * v + v) + centre.head, y, x);
+        return inQuadrant((seriesInHalves(square(v), Arctangent64f::shortSeries) * v + v) + centre.head, y, x);
     }
 
     using Stages = Pipeline<reduce, angle>;
@@ -72,7 +59,7 @@ struct Atan2A53 : Atan2 {
     };
 
     static HeadTail<F64x2> withShortHead(HeadTail<F64x2> sum) {
-        const auto [head, rest] = splitByMask(sum.head, headMask);
+        const auto [head, rest] = splitInHalf(sum.head);
         return {head, sum.tail + rest};
     }
 
@@ -110,7 +97,7 @@ struct Atan2A53 : Atan2 {
     }
 
     static F64x2 angle(Terms terms, F64x2 y, F64x2 x) {
-        const F64x2 higherTerms = seriesInTwoChains(square(terms.v), constantTable::series) * terms.v;
+        const F64x2 higherTerms = seriesInHalves(square(terms.v), constantTable::series) * terms.v;
         return inQuadrant(((higherTerms + terms.tail) + terms.vHead) + terms.centreHead, y, x);
     }
 

@@ -22,7 +22,7 @@ To convert(From x) {
     if constexpr (std::same_as<To, From>) {
         return x;
     } else {
-        return roundTo<To>(toExtended(x));
+        return throughX87<To>(x);
     }
 }
 

@@ -8,7 +8,7 @@ namespace qvx::trig {
 
 template <Real T>
 struct Angles {
-    static constexpr T pi = static_cast<T>(0x400921FB54442D18_f64);
+    static constexpr T pi = std::numbers::pi_v<T>;
     static constexpr T halfPi = pi / 2;
     static constexpr T quarterPi = pi / 4;
 };
@@ -16,12 +16,5 @@ struct Angles {
 // pi/2 = head + tail. The binary32 head is rounded down.
 inline constexpr HeadTail<float> halfPiInParts32f{0x3FC90FDA_f32, 0x33A22168_f32};
 inline constexpr HeadTail<double> halfPiInParts64f{Angles<double>::halfPi, 0x3C91A62633145C07_f64};
-
-// z p(z), as two independent chains in z^2. Arc sine and arc tangent are both v + v z p(z), with z = v^2.
-template <class V, class T, int Degree>
-V seriesInTwoChains(V z, const Polynomial<T, Degree>& p) {
-    const V z2 = square(z);
-    return horner(z2, evenTerms(p)) * z + horner(z2, oddTerms(p)) * z2;
-}
 
 }  // namespace qvx::trig

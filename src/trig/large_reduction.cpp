@@ -2,8 +2,8 @@
 // x - k pi/4. Every Extended80 here has 53 significant bits.
 #include "trig/large_reduction.h"
 
+#include "core/circle.h"
 #include "core/x87.h"
-#include "trig/circle.h"
 #include "trig/tables/four_over_pi.h"
 
 namespace qvx::trig {
@@ -23,7 +23,6 @@ struct constantTable {
 
     static constexpr int windowBits = 25;
     static constexpr double windowScale = 0x1p200;  // of fourOverPiBits, whose last entries it keeps normal
-    static constexpr uint64_t leading26Bits = ~uint64_t{0} << 27;
     static constexpr double splitFactor = 0x1.8p26;
     static constexpr HeadTail<double> octant{0x3FE921FB40000000_f64, 0x3E64442D18469899_f64};  // a head of 23 bits
 };
@@ -83,7 +82,7 @@ Octants reduceByPayneHanek(double x) {
     const int binade = exponentField(x) - exponentField(constantTable::payneHanekFrom);
     const double* const window = fourOverPiBits + binade / constantTable::windowBits;
     const double scaled = x / constantTable::windowScale;
-    const Extended80 high = toExtended(headOf(scaled, constantTable::leading26Bits));
+    const Extended80 high = toExtended(headOf(scaled, halfWidthMask<double>));
     const Extended80 low = toExtended(scaled) - high;
 
     // The leading bits of the first sum are a multiple of 8 as well. Without them there is room for a fraction.

@@ -25,7 +25,7 @@ struct Cis : Method {
 
     static auto elementPath(T x) {
         const auto [sine, cosine] = sinCosElement(x).value;
-        return std::conditional_t<std::same_as<T, float>, Complex32fc, Complex64fc>{.re = cosine, .im = sine};
+        return ComplexOf<T>{.re = cosine, .im = sine};
     }
 };
 

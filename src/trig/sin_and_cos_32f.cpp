@@ -4,14 +4,14 @@
 //   cos x = (-1)^k sin r, with k = round((x + pi/2) / pi) and r = x - (k - 1/2) pi
 //
 // An odd polynomial gives sin r on [-pi/2, pi/2]. A formula takes x, the multiple of pi to take off, and the bits of k.
-#include "trig/circle.h"
+#include "core/circle.h"
 #include "trig/element_routines.h"
 
 namespace qvx::trig {
 namespace {
 
 constexpr float oneOverPi = twoOverPi32f / 2;
-constexpr float halfPi = 0x3FC90FDB_f32;
+constexpr float halfPi = std::numbers::pi_v<float> / 2;
 
 template <class Formula, X87 x87PrecisionTarget = X87::Bits53>
 struct HalfTurnKernel {

@@ -2,7 +2,7 @@
 //
 // With k = round(x / (pi/2)) and r = x - k pi/2, two polynomials give sin r and cos r on [-pi/4, pi/4], and k mod 4
 // says which is which, and with what sign.
-#include "trig/circle.h"
+#include "core/circle.h"
 #include "trig/pair_kernels.h"
 
 namespace qvx::trig {
@@ -45,8 +45,8 @@ struct MethodA11 : ByQuadrants<MethodA11> {
 struct MethodA21 : ByQuadrants<MethodA21> {
     struct constantTable {
         static constexpr auto halfPi = halfPiInFour32f;
-        static constexpr auto sineSeries = polynomial(1.0f, 0xBE2AAAA3_f32, 0x3C08839D_f32, 0xB94CA1F0_f32);
-        static constexpr auto cosineSeries = polynomial(1.0f, -0.5f, 0x3D2AAAA5_f32, 0xBAB6061A_f32, 0x37CCF5CE_f32);
+        static constexpr auto sineSeries = octantSineSeries32f;
+        static constexpr auto cosineSeries = octantCosineSeries32f;
     };
 };
 

@@ -2,7 +2,7 @@
 //
 // With k = round(x / (pi/2)) and r = x - k pi/2:  tan r = P / Q, for P = r + a3 r^3 and Q = 1 + b2 r^2 + b4 r^4.
 // P and Q are sin r and cos r but for a common factor, so tan x is P / Q for an even k and -Q / P for an odd one.
-#include "trig/circle.h"
+#include "core/circle.h"
 #include "trig/element_routines.h"
 
 namespace qvx::trig {
@@ -30,26 +30,15 @@ struct Tan {
     static Outcome<float> elementPath(float x) { return tanElement32f(x); }
 };
 
-// Blocks of four, but only two at a time, which leaves up to seven elements to the tail.
-struct BlocksInPairs {
-    template <class Kernel>
-    static void run(auto operands, Status& runningStatus) {
-        auto pairs = operands;
-        pairs.count -= pairs.count % 8;
-        Tan::Loop::run<Kernel>(pairs, runningStatus);
-        OneLaneTail::finish<Kernel, 4, RedoWholeBlock>(operands, pairs.count, runningStatus);
-    }
-};
-
 struct TanA11 : Tan {
-    using Loop = BlocksInPairs;
+    using Loop = UpToMultipleOf<8, Tan::Loop>;
 
     static F32x4 fastPath(F32x4 x) {
         const auto k = nearestQuadrant(x);
         const F32x4 r = subtractSteps(x, k.value, halfPiInThree32f);
         const F32x4 u = square(r);
         const F32x4 p = (constantTable::a3 * u + 1.0f) * negateIfOdd(k.bits, r);
-        const auto [sine, cosine] = exchangeWhere<F32x4>(isOdd(k.bits), {p, horner(u, constantTable::denominator)});
+        const auto [sine, cosine] = swapWhere(isOdd(k.bits), p, horner(u, constantTable::denominator));
         return sine * reciprocalEstimate(cosine);
     }
 };
@@ -61,7 +50,7 @@ struct TanA21 : Tan {
         const F32x4 signedR = negateIfOdd(k.bits, r);
         const F32x4 u = square(r);
         const F32x4 p = (constantTable::a3 * u) * signedR + signedR;
-        const auto [sine, cosine] = exchangeWhere<F32x4>(isOdd(k.bits), {p, horner(u, constantTable::denominator)});
+        const auto [sine, cosine] = swapWhere(isOdd(k.bits), p, horner(u, constantTable::denominator));
         return sine / cosine;
     }
 };
@@ -72,7 +61,7 @@ struct TanA24 : Tan {
         const F64x2 r = subtractSteps(x, k, halfPiInTwo64f);
         const F64x2 u = square(r);
         const F64x2 p = (constantTable::wideA3 * r) * u + r;
-        const auto [sine, cosine] = exchangeWhere<F64x2>(odd, {p, horner(u, constantTable::wideDenominator)});
+        const auto [sine, cosine] = swapWhere(odd, p, horner(u, constantTable::wideDenominator));
         return sine / cosine;
     }
 

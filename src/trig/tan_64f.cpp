@@ -3,7 +3,7 @@
 // With k = round(|x| / (pi/2)), r = |x| - k pi/2 and u = r^2:  tan r = P / Q, for P = r numerator(u) and
 // Q = denominator(u). P and Q are sin r and cos r but for a common factor, so tan |x| is P / Q for an even k and -Q / P
 // for an odd one.
-#include "trig/circle.h"
+#include "core/circle.h"
 #include "trig/element_routines.h"
 
 namespace qvx::trig {
@@ -37,8 +37,8 @@ struct TanInVectors : Tan<X87::Bits53> {
         const auto k = nearestQuadrant(x);
         const F64x2 r = subtractSteps(magnitude(x), k.value, constants::halfPi);
         const F64x2 u = square(r);
-        const auto [sine, cosine] = exchangeWhere<F64x2>(
-            isOdd(k.bits), {horner(u, constants::numerator) * r, horner(u, constants::denominator)});
+        const auto [sine, cosine] =
+            swapWhere(isOdd(k.bits), horner(u, constants::numerator) * r, horner(u, constants::denominator));
         return (sine / cosine) ^ negateIfOdd(k.bits, signOf(x));
     }
 };

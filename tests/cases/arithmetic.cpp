@@ -18,7 +18,7 @@ TEST(Arithmetic, FollowsTheX87ModesAndNotTheSseModes) {
     expectCases("Add_..f_", {{{1, 0x1p-60}, {number(1 + 0x1p-23, 1 + 0x1p-52)}}}, {.caller = {.x87Control = 0x0A7F}});
     expectCases("Add_64f_", {{{1, 0x1p-30}, {1}}}, {.caller = {.x87Control = 0x007F}});
     expectCases("Mul_..f_", {{{leastSubnormal, 1}, {leastSubnormal}}},
-                {.caller = {.sse = 0u | sseNearest | flushToZero | denormalsAreZero}});
+                under(0u | sseNearest | flushToZero | denormalsAreZero));
 }
 
 TEST(Abs, IsAProductAndSoKeepsTheSignOfANaN) {
@@ -26,7 +26,7 @@ TEST(Abs, IsAProductAndSoKeepsTheSignOfANaN) {
                              {{-inf}, {inf}},
                              {{-leastSubnormal}, {leastSubnormal}},
                              {{negativeSignallingNaN}, {negativeQuietNaN}}});
-    expectCases("Abs_..f_", {{{-leastSubnormal}, {0}}}, {.caller = {.sse = 0u | sseNearest | flushToZero}});
+    expectCases("Abs_..f_", {{{-leastSubnormal}, {0}}}, under(0u | sseNearest | flushToZero));
 }
 
 TEST(Conj, ChangesOneBit) {
@@ -51,7 +51,7 @@ TEST(ComplexAbs, SpecialValues) {
 
 TEST(ComplexAbs, TwoSubnormalsAreZeroUnderDenormalsAreZero) {
     expectCases("Abs_64fc|Hypot_64f", {{{leastSubnormal, bits(0x000FFFFFFFFFFFFF)}, {0}}},
-                {.caller = {.sse = 0u | sseNearest | denormalsAreZero}});
+                under(0u | sseNearest | denormalsAreZero));
 }
 
 TEST(ComplexAbs, StaysFiniteJustBelowTheLargestNumber) {

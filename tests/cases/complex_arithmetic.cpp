@@ -37,7 +37,7 @@ TEST(ComplexMul, ThePartnerOfAnElementChoosesItsRoute) {
     const std::vector<Value> inside{1, 1, 1, 1};
     const std::vector<Value> outside{1, 1, 1, 0};
     const auto lastRealPart = [](const std::vector<std::vector<Value>>& elements) {
-        return decode(Precision::Double, evaluateValues(*exportsMatching("Mul_64fc")[0], elements).results.back()[0]);
+        return decode(Precision::Double, evaluateValues(exportNamed("Mul_64fc"), elements).results.back()[0]);
     };
     EXPECT_EQ(lastRealPart({inside, element}), 1 + 0x1p-52);
     EXPECT_EQ(lastRealPart({outside, element}), 1);
@@ -59,7 +59,7 @@ TEST(ComplexDiv, SpecialValuesGiveNaNsAndNoWarning) {
 TEST(ComplexDiv, LargeDenominatorsSurviveTheFlushingModes) {
     for (const uint32_t flushing : {flushToZero, denormalsAreZero}) {
         expectCases("Div_64fc", {{{6e153, 6e153, 6e153, 6e153}, {1, 0}}, {{1e151, 2e151, 1e151, 2e151}, {1, 0}}},
-                    {.caller = {.sse = sseNearest | flushing}});
+                    under(sseNearest | flushing));
     }
 }
 

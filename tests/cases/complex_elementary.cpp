@@ -192,7 +192,7 @@ TEST(ComplexElementary, SubnormalPartsSurviveAnySseModeAndRaiseUnderflow) {
     expectCases("(A?(Sin|Tan|sin|tan)h?)_..fc",
                 {{{leastSubnormal, 0}, {leastSubnormal, 0}, StatusOk, underflowFlags},
                  {{0, -leastSubnormal}, {0, -leastSubnormal}, StatusOk, underflowFlags}},
-                {.caller = {.sse = sseUp | flushToZero | denormalsAreZero}});
+                under(sseUp | flushToZero | denormalsAreZero));
 }
 
 TEST(ComplexElementary, TheSseRegisterIsLeftAlone) {

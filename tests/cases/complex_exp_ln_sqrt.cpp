@@ -19,9 +19,7 @@ void expectWithConjugates(const std::string& pattern, std::vector<Case> cases, c
     expectCases(pattern, cases, conditions);
 }
 
-FpState stateAfter(const char* name, Value re, Value im) {
-    return evaluateValues(*exportsMatching(name)[0], {{re, im}}).state;
-}
+FpState stateAfter(const char* name, Value re, Value im) { return evaluateValues(exportNamed(name), {{re, im}}).state; }
 
 TEST(ComplexExp, SpecialValues) {
     expectWithConjugates("Exp_..fc", {{{0, 0}, {1, 0}},
@@ -94,7 +92,7 @@ TEST(ComplexLn, KeepsTheRealPartAccurateNextToTheUnitCircle) {
 
 TEST(ComplexLn, DenormalsAreZeroMakesASubnormalPartAZero) {
     expectWithConjugates("Ln_..fc", {{{1, leastSubnormal}, {0, 0}}, {{-1, leastSubnormal}, {0, pi}}},
-                         {.caller = {.sse = 0u | sseNearest | denormalsAreZero}});
+                         under(0u | sseNearest | denormalsAreZero));
 }
 
 TEST(ComplexSqrt, SpecialValues) {

@@ -6,8 +6,6 @@ namespace {
 const Value justAboveOne = bits(0x3F800001, 0x3FF0000000000001);
 const Value justBelowOne = bits(0x3F7FFFFF, 0x3FEFFFFFFFFFFFFF);
 
-Conditions under(uint32_t sseModes) { return {.caller = {.sse = sseModes}}; }
-
 TEST(Erf, SpecialValues) {
     expectCases("Erf_", {{{0.0}, {0.0}},
                          {{-0.0}, {-0.0}},

@@ -69,7 +69,7 @@ TEST(Atan2, SpecialValues) {
 std::string routesOf(const char* name, const std::vector<Value>& first, size_t count) {
     std::vector<std::vector<Value>> elements(count, std::vector<Value>(first.size(), 1));
     elements[0] = first;
-    const Export& function = *exportsMatching(name)[0];
+    const Export& function = exportNamed(name);
     const auto truncated = evaluateValues(function, elements, {.x87Control = 0x0E7F}).results;
     const auto rounded = evaluateValues(function, elements).results;
     std::string routes;
@@ -95,7 +95,7 @@ TEST(AtanAndAtan2, AFailingBlockGoesToTheX87UnitWhole) {
 // The x87 unit shows by its inexact flag, which these kernels raise nowhere else.
 TEST(Atan2, EndsOfTheWindow) {
     const auto usesX87 = [](const char* name, const std::vector<Value>& point, size_t count) {
-        const Evaluation got = evaluateValues(*exportsMatching(name)[0], std::vector(count, point));
+        const Evaluation got = evaluateValues(exportNamed(name), std::vector(count, point));
         return (got.state.x87Flags & inexactFlag) != 0;
     };
     EXPECT_TRUE(usesX87("Atan2_32f_A11", {1, 0x1p-125}, 1));
@@ -109,7 +109,7 @@ TEST(Atan2, EndsOfTheWindow) {
 
 // Class A26 is far less accurate than the x87 unit, so the route shows in the result.
 TEST(Atan2, Binary64BlocksEndAtAMultipleOf16) {
-    const Export& atan2 = *exportsMatching("Atan2_64f_A26")[0];
+    const Export& atan2 = exportNamed("Atan2_64f_A26");
     std::vector<std::vector<Value>> points(31, {0.4, 1});
     auto expected = evaluateValues(atan2, points).results;
     points[12] = points[16] = {0, 1};
@@ -125,8 +125,7 @@ TEST(Atan2, TwoSubnormalsHaveAnAngleUnderDenormalsAreZero) {
     for (int i = 1; i < 4; ++i) points[i] = {0x1p42, 0x1p42};
     points[0] = {0x1p-130, 0x1p-130};
     const auto angles =
-        evaluateValues(*exportsMatching("Atan2_32f_A21")[0], points, {.sse = 0u | sseNearest | denormalsAreZero})
-            .results;
+        evaluateValues(exportNamed("Atan2_32f_A21"), points, {.sse = 0u | sseNearest | denormalsAreZero}).results;
     EXPECT_EQ(angles[0][0], 0x3F490FDB);  // pi/4
 }
 
@@ -138,8 +137,7 @@ TEST(Atan2, HugeCoordinatesKeepTheirDigitsUnderDenormalsAreZero) {
         points.push_back({x / 8, x});
     }
     const auto angles =
-        evaluateValues(*exportsMatching("Atan2_64f_A53")[0], points, {.sse = 0u | sseNearest | denormalsAreZero})
-            .results;
+        evaluateValues(exportNamed("Atan2_64f_A53"), points, {.sse = 0u | sseNearest | denormalsAreZero}).results;
     for (const ResultBits& angle : angles) ASSERT_NEAR(decode(Precision::Double, angle[0]), std::atan(0.125), 0x1p-55);
 }
 

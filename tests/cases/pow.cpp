@@ -79,7 +79,7 @@ TEST(Pow, ReadsASubnormalBaseUnderDenormalsAreZero) {
     expectCases(
         allPowers,
         {{{leastSubnormal, 0.5}, {bits(0x1A3504F3, 0x1E60000000000000)}}, {{-leastSubnormal, 1}, {-leastSubnormal}}},
-        {.caller = {.sse = 0u | sseNearest | denormalsAreZero}});
+        under(0u | sseNearest | denormalsAreZero));
 }
 
 TEST(Pow, AFailingBinary32BlockTakesTheElementPathWhole) {

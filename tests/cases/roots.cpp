@@ -5,9 +5,7 @@ namespace {
 
 using Elements = std::vector<std::vector<Value>>;
 
-const Conditions subnormalsAreZeros{.caller = {.sse = 0u | sseNearest | denormalsAreZero}};
-
-const Export& exportNamed(const std::string& name) { return *exportsMatching(name)[0]; }
+const Conditions subnormalsAreZeros = under(0u | sseNearest | denormalsAreZero);
 
 // Arguments whose results are inexact in every family.
 Elements ordinary(int count) {

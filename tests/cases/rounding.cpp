@@ -5,7 +5,7 @@ namespace {
 
 TEST(Rounding, EveryResultHasTheSignOfItsArgument) {
     for (const uint32_t mode : {sseNearest, sseDown, sseUp, sseTowardZero}) {
-        const Conditions inMode{.caller = {.sse = mode}};
+        const Conditions inMode = under(mode);
         expectCases("Floor|Ceil|Trunc|Round|Rint|NearbyInt",
                     {{{0}, {0}}, {{-0.0}, {-0.0}}, {{-inf}, {-inf}}, {{negativeSignallingNaN}, {negativeQuietNaN}}},
                     inMode);
@@ -18,12 +18,12 @@ TEST(Rounding, EveryResultHasTheSignOfItsArgument) {
 
 TEST(Rounding, RintAndNearbyIntFollowTheCallersMode) {
     expectCases("Rint|NearbyInt", {{{2.5}, {2}}, {{3.5}, {4}}, {{-0.3}, {-0.0}}});
-    expectCases("Rint|NearbyInt", {{{2.1}, {3}}, {{-0.3}, {-0.0}}}, {.caller = {.sse = sseUp}});
-    expectCases("Rint|NearbyInt", {{{0.3}, {0}}, {{-0.3}, {-1}}}, {.caller = {.sse = sseDown}});
+    expectCases("Rint|NearbyInt", {{{2.1}, {3}}, {{-0.3}, {-0.0}}}, under(sseUp));
+    expectCases("Rint|NearbyInt", {{{0.3}, {0}}, {{-0.3}, {-1}}}, under(sseDown));
 }
 
 TEST(Rounding, DenormalsAreZeroStaysInForce) {
-    expectCases("Floor", {{{-leastSubnormal}, {-0.0}}}, {.caller = {.sse = 0u | sseNearest | denormalsAreZero}});
+    expectCases("Floor", {{{-leastSubnormal}, {-0.0}}}, under(0u | sseNearest | denormalsAreZero));
 }
 
 TEST(Rounding, TheInexactFlagIsDroppedExactlyWhenTheModeHadToChange) {

@@ -134,7 +134,7 @@ TEST(Trigonometric, ASpecialElementTakesItsBlockAlongButNotItsTail) {
 }
 
 TEST(TanA53, LeavesThePairFormulaFromASpecialElementToTheEndOfTheChunk) {
-    const Export& tan = *exportsMatching("Tan_64f_A53")[0];
+    const Export& tan = exportNamed("Tan_64f_A53");
     // Beside a zero, whose denominator is 1, the pair formula is numerator * (1 / denominator).
     const auto inPair = [&](ArgumentBits x) { return evaluate(tan, {x, {}}).results[0]; };
     const ArgumentBits x = findWitness(tan, [&](auto y) { return inPair(y) != alone(tan, y); });
@@ -147,8 +147,8 @@ TEST(TanA53, LeavesThePairFormulaFromASpecialElementToTheEndOfTheChunk) {
 }
 
 TEST(TanA53, HandsOnBothElementsOfAPairFrom128000) {
-    const Export& tan = *exportsMatching("Tan_64f_A53")[0];
-    const Export& otherClass = *exportsMatching("Tan_64f_A50")[0];
+    const Export& tan = exportNamed("Tan_64f_A53");
+    const Export& otherClass = exportNamed("Tan_64f_A50");
     const ArgumentBits x = findWitness(tan, [&](auto y) { return alone(tan, y) != onElementPath(otherClass, y); });
     EXPECT_EQ(resultsAround(tan, x, 2, 1, 128000)[0], onElementPath(otherClass, x));
     EXPECT_NE(resultsAround(tan, x, 2, 1, 128000 - 0x1p-36)[0], onElementPath(otherClass, x));

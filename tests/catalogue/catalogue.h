@@ -100,6 +100,8 @@ const char* areaOf(const Export& function);
 // The pattern is a regular expression for the start of a name after "qvxs": "Exp_32f_", "(Sin|Cos)_64f_A5[03]".
 // Throws if it matches nothing.
 std::vector<const Export*> exportsMatching(const std::string& pattern);
+// The first of them.
+inline const Export& exportNamed(const std::string& pattern) { return *exportsMatching(pattern).front(); }
 
 // All, or those in whose name the regular expression in the environment variable QVX_EXPORTS is found.
 std::vector<const Export*> selectedExports();

@@ -30,6 +30,7 @@ Region nearCrossovers() {
 // The regions of a function, as those of its twin at iz.
 std::vector<Region> withPartsExchanged(const std::vector<Region>& regions) {
     std::vector<Region> exchanged;
+    exchanged.reserve(regions.size());
     for (const Region& region : regions) {
         exchanged.emplace_back(Region::Joint([region](Random& random, Precision p) {
             const ArgumentBits z = region(random, p, 2);
@@ -39,7 +40,7 @@ std::vector<Region> withPartsExchanged(const std::vector<Region>& regions) {
     return exchanged;
 }
 
-const Range zero = eitherSign(uniform(0, 0));
+const Range zero = eitherZero();
 const Range moderate = eitherSign(binades(0x1p-40, 0x1p10));
 const Range nearOne = eitherSign(around({1}));
 

@@ -32,8 +32,6 @@ Region bySquaredModulus(const Range& squaredModulus, const Range& firstPart) {
     });
 }
 
-Range exactly(double x) { return uniform(x, x); }
-
 // Where the sine or the cosine nearly vanishes.
 Range nearRightAngles(int most) {
     return eitherSign([most](Random& random, Precision p) {
@@ -44,7 +42,7 @@ Range nearRightAngles(int most) {
 const Range moderate = eitherSign(binades(0x1p-8, 0x1p8));
 const Range tiny = eitherSign(binades(0, {0x1p-110, 0x1p-940}));
 const Range huge = eitherSign(binades({0x1p118, 0x1p1000}));
-const Range zero = eitherSign(exactly(0));
+const Range zero = eitherZero();
 const Range finiteExponential = uniform({-110, -750}, {95, 715});
 
 const Family exp{

@@ -56,6 +56,8 @@ struct Conditions {
     FpState caller = {};
 };
 
+inline Conditions under(uint32_t sseModes) { return {.caller = {.sse = sseModes}}; }
+
 // Runs each case on each export that the pattern matches (see exportsMatching): as a lone element, and in every place
 // of a full block of usual elements.
 void expectCases(const std::string& pattern, const std::vector<Case>& cases, const Conditions& conditions = {});

@@ -31,6 +31,8 @@ Range binades(PerPrecision low = 0, PerPrecision high = inf);
 Range around(std::vector<PerPrecision> points);
 Range eitherSign(Range range);
 Range negative(Range range);
+inline Range exactly(double x) { return uniform(x, x); }
+inline Range eitherZero() { return eitherSign(exactly(0)); }
 inline Range allFinite() { return eitherSign(binades()); }
 
 // Draws the arguments of one element: from one range for all parts, from a range for each, or from one function.

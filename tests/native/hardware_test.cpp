@@ -15,7 +15,7 @@ TEST(Arithmetic, OfTwoNaNsTheLargerWinsUnlessItIsStillSignalling) {
 }
 
 TEST(Reporting, DeliversAnUnmaskedExceptionDuringTheCall) {
-    const Export& exp = *exportsMatching("Exp_64f_A53")[0];
+    const Export& exp = exportNamed("Exp_64f_A53");
     void* const address = addressOf(exp.name);
     double x = 1000;
     const auto callUnmasked = [&] {

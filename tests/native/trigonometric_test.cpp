@@ -14,7 +14,7 @@ namespace {
 using CoreGuard = FpModeGuard<X87::Bits53, Sse::Callers>;
 
 std::vector<double> anglesOfEveryRegion() {
-    const Export& sin = *exportsMatching("Sin_64f_A53")[0];
+    const Export& sin = exportNamed("Sin_64f_A53");
     Random random;
     std::vector<double> angles;
     for (const Region& region : sin.family->regions) {

@@ -9,6 +9,20 @@ from itertools import groupby
 
 from mpmath import mp, mpf
 
+from tablegen import f64
+
+
+def rounded(coefficients):
+    return [f64(c) for c in coefficients]
+
+
+def pieces(low, end, per_binade):
+    """The intervals from low, a power of two, up to end: per_binade equal ones in each binade."""
+    while low < end:
+        high = low + mp.ldexp(1, mp.frexp(low)[1] - 1) / per_binade
+        yield mpf(low), high
+        low = high
+
 
 def evaluate(coefficients, t):
     return mp.polyval(coefficients[::-1], t)

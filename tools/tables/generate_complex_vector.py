@@ -2,14 +2,8 @@
 
 from mpmath import mp, mpf
 
-from tablegen import NEGATIVE_ZERO, Header, f32, f64, head_and_tail, nearest, to_multiple, to_precision, toward_zero
-
-
-def powers_with_relative_tails(steps, kind, rounding):
-    for j in range(steps):
-        power = mp.power(2, mpf(j) / steps)
-        head = kind(power, rounding)
-        yield head, kind(power / head - 1)
+from tablegen import (NEGATIVE_ZERO, Header, f32, f64, head_and_relative_tail, head_and_tail, powers_of_two,
+                      to_multiple, toward_zero)
 
 
 def negative_if_zero(x):
@@ -35,10 +29,9 @@ def atan_rows():
 
 
 with Header(__file__, "complexfunc/tables/vector_exp.h") as header:
-    header.table("2^(j/128) = head * (1 + tail), with the head rounded down.",
-                 "HeadTail<float>", "exp2Over128Table", f32, powers_with_relative_tails(128, f32, toward_zero))
     header.table("2^(i/64) = head * (1 + tail).",
-                 "HeadTail<double>", "exp2Over64Table", f64, powers_with_relative_tails(64, f64, nearest))
+                 "HeadTail<double>", "exp2Over64Table", f64,
+                 (head_and_relative_tail(x, f64) for x in powers_of_two(64)))
     header.text("""
 // sin a = sinHead + sinTail and cos a = cosPowerOfTwo + cosDelta.
 template <class V>
@@ -63,12 +56,5 @@ struct LnReciprocalRow {
     header.table("1 / (1 + k/256) as a multiple of 2^-12, and its logarithm with a head that is a multiple of 2^-43.",
                  "LnReciprocalRow<double>", "lnReciprocalTable", f64, map(reciprocal_row, range(257)))
 
-    midpoint_reciprocals = [to_multiple(1 / (1 + (j + mpf(0.5)) / 256), -11) for j in range(256)]
-    header.table("1 / (1 + (j + 1/2) / 256) as a multiple of 2^-11.",
-                 "float", "lnMidpointReciprocals", f32, midpoint_reciprocals)
-    header.table("Minus their logarithms, with heads of 21 bits.",
-                 "HeadTail<double>", "lnMidpointLogs", f64,
-                 (head_and_tail(-log, to_precision(-log, 21, toward_zero), f64)
-                  for log in map(mp.log, midpoint_reciprocals)))
     header.table("atan c for the nodes c of five bits from 1/32 to 32, then pi/2. The heads are multiples of 2^-50.",
                  "HeadTail<double>", "atanNodeTable", f64, atan_rows())

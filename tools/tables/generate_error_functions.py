@@ -2,31 +2,20 @@
 
 from mpmath import mp, mpf
 
-from fitting import evaluate, interpolate, interpolate_from, minimax, rounded_minimax
-from tablegen import Header, f64, head_and_tail, to_precision, toward_zero
+from fitting import evaluate, interpolate, interpolate_from, minimax, pieces, rounded, rounded_minimax
+from tablegen import Header, f64, head_and_tail, powers_of_two, to_precision, toward_zero
 
 mp.prec = 200
 
 INCLUDES = ["special/piecewise.h"]
 
 
-def intervals(first_end, per_binade, end):
-    """[0, first_end), then equal parts of each binade up to `end`."""
-    low, high = mpf(0), mpf(first_end)
-    while low < end:
-        yield low, high
-        low, high = high, high + mp.ldexp(1, mp.frexp(high)[1] - 1) / per_binade
-
-
 def write_pieces(header, comment, row_type, name, first_end, per_binade, end, row_for, beyond=()):
-    rows = [row_for(low, high) for low, high in intervals(first_end, per_binade, end)] + list(beyond)
+    intervals = [(mpf(0), mpf(first_end)), *pieces(first_end, end, per_binade)]
+    rows = [row_for(low, high) for low, high in intervals] + list(beyond)
     header.table(comment, row_type, f"{name}Rows", f64, rows)
     header.text(f"inline constexpr Piecewise<{row_type}> {name}{{\n    .rows = {name}Rows, .count = {len(rows)}, "
                 f".firstEnd = {first_end}, .perBinade = {per_binade}}};")
-
-
-def rounded(coefficients):
-    return [f64(c) for c in coefficients]
 
 
 def split(x):
@@ -144,7 +133,7 @@ with Header(__file__, "special/tables/cdf_norm.h", INCLUDES) as header:
     write_pieces(header, comment, "SplitPiece<double, 13>", "scaledNormalTailA53", 2**-2, 4, 40, split_piece(tail))
 
 with Header(__file__, "special/tables/gauss_exp.h") as header:
-    powers = [mp.power(2, mpf(j) / 128) for j in range(128)]
+    powers = powers_of_two(128)
     header.table("2^(j/128).", "double", "expTable128", f64, rounded(powers))
     header.table("2^(j/128) = head + tail, with a head of 26 bits.", "HeadTail<double>", "splitExpTable128", f64,
                  map(split, powers))

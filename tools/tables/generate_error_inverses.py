@@ -3,7 +3,7 @@
 from mpmath import fp, mp, mpf
 
 from fitting import interpolate, minimax
-from tablegen import Header, f32, f64, head_and_tail, to_multiple, to_precision, toward_zero
+from tablegen import Header, f32, f64, to_precision, toward_zero
 
 mp.prec = 200
 
@@ -72,26 +72,12 @@ with Header(__file__, "special/tables/erf_inv_ratio.h", INCLUDES) as header:
 
 # ---- The far tails
 
-def logarithm_row(i):
-    reciprocal = to_multiple(1 / (1 + (i + mpf(0.5)) / 256), -11)
-    logarithm = -mp.log(reciprocal)
-    return reciprocal, head_and_tail(logarithm, to_precision(f64(logarithm), 21, toward_zero), f64)
-
-
 def tail_fit(j):
     start = mpf(j) / 128
     return interpolate(lambda d: (start + d) * erfc_inv_of_exp((start + d) ** -2), 0, mpf(1) / 128, 12)
 
 
 with Header(__file__, "special/tables/far_tail.h", INCLUDES) as header:
-    header.text("""
-struct LogarithmRow {
-    double reciprocal;
-    HeadTail<double> minusLogarithm;
-};""")
-    header.table("The reciprocal of 1 + (i + 1/2) / 256 to 11 bits, and minus its logarithm with a head of 21 bits.",
-                 "LogarithmRow", "farTailLogarithms", f64, map(logarithm_row, range(256)))
-
     FIRST_ROW = 4
     header.text(f"inline constexpr int firstFarTailRow = {FIRST_ROW};")
     fits = [tail_fit(j) for j in range(FIRST_ROW, 32)]

@@ -2,7 +2,7 @@
 
 from mpmath import mp, mpf
 
-from tablegen import Header, down, f32, f64, head_and_tail, to_multiple, to_precision, toward_zero
+from tablegen import Header, down, f32, f64, head_and_tail, octave_points, to_multiple, to_precision, toward_zero
 
 SHORT_LOG10_E = mpf(111) / 256
 
@@ -18,16 +18,13 @@ struct LogarithmRow {
 """
 
 
-def points(steps):
-    return [1 + mpf(j) / steps for j in range(steps + 1)]
-
-
 def row(kind, point, reciprocal, logarithm, head):
     return (reciprocal, *head_and_tail(logarithm, head, kind), point)
 
 
 def rows_of_points(kind, log, steps, head_place):
-    return [row(kind, point, kind(1 / point), log(point), to_multiple(log(point), head_place)) for point in points(steps)]
+    return [row(kind, point, kind(1 / point), log(point), to_multiple(log(point), head_place))
+            for point in octave_points(steps)]
 
 
 def centred(point):
@@ -67,12 +64,12 @@ with Header(__file__, "explog/tables/logarithm.h") as header:
         header.table(f"1 / (1 + j/256), and {name}(1 + j/256) with a head that is a multiple of 2^-39.",
                      "LogarithmRow<double>", f"{name}PointTable64f", f64, rows_of_points(f64, log, 256, -39))
     header.table("R = 1 / (1 + j/64) as a multiple of 2^-8, and -ln R with a head that is a multiple of 2^-14.",
-                 "LogarithmRow<float>", "lnShortReciprocalTable32f", f32, map(ln_a24_row, points(64)))
+                 "LogarithmRow<float>", "lnShortReciprocalTable32f", f32, map(ln_a24_row, octave_points(64)))
     header.table("R = 1 / (1 + j/512) as a multiple of 2^-23, and -ln R (from j = 256 on, -ln 2R) with a 25-bit head.",
-                 "LogarithmRow<double>", "lnShortReciprocalTable64f", f64, map(ln_a53_row, points(512)))
+                 "LogarithmRow<double>", "lnShortReciprocalTable64f", f64, map(ln_a53_row, octave_points(512)))
     header.table("111/256 R in 8 bits, for R near 1 / (1 + j/128), and -log10 R (from j = 64 on, -log10 2R) with a "
                  "9-bit head.",
-                 "LogarithmRow<float>", "log10ShortReciprocalTable32f", f32, map(log10_a24_row, points(128)))
+                 "LogarithmRow<float>", "log10ShortReciprocalTable32f", f32, map(log10_a24_row, octave_points(128)))
     header.table("111/256 R, for R = 1 / (1 + j/512) as a multiple of 2^-13, and -log10 R with a head that is a "
                  "multiple of 2^-44 of at most 42 bits.",
-                 "LogarithmRow<double>", "log10ShortReciprocalTable64f", f64, map(log10_a53_row, points(512)))
+                 "LogarithmRow<double>", "log10ShortReciprocalTable64f", f64, map(log10_a53_row, octave_points(512)))

@@ -1,20 +1,10 @@
 """The logarithms and the powers of two of the Pow and Powx kernels."""
 
-from mpmath import mp, mpf
+from mpmath import mp
 
-from tablegen import Header, f32, f64, head_and_tail, to_precision, toward_zero, u64
+from tablegen import Header, f64, head_and_tail, octave_points, powers_of_two, to_precision, toward_zero
 
 C = f64.from_bits(0x3FF7154740000000)  # the first 23 bits of log2(e)
-POWERS = [mp.power(2, mpf(j) / 128) for j in range(128)]
-
-
-def grid(steps):
-    return [1 + mpf(j) / steps for j in range(steps + 1)]
-
-
-def power_pair_32f(power):
-    head = f32(power, toward_zero)
-    return head, f32((power - head) / head)
 
 
 def log_pair(reciprocal, upper_half):
@@ -25,19 +15,17 @@ def log_pair(reciprocal, upper_half):
 with Header(__file__, "power/tables/pow_32f.h") as header:
     header.text("template <class V>\nstruct PowLogRow {\n    V logarithm;\n    V reciprocal;\n};")
     header.table("ln(1 + i/256) and 1 / (1 + i/256).",
-                 "PowLogRow<double>", "powLogTable32f", f64, ((f64(mp.log(m)), f64(1 / m)) for m in grid(256)))
-    header.table("The binary64 fraction bits of 2^(j/128).",
-                 "uint64_t", "powExp2Fractions32f", u64, map(f64.fraction, POWERS))
-    header.table("2^(j/128) = head * (1 + tail), with the head rounded toward zero.",
-                 "HeadTail<float>", "powExp2Pairs32f", f32, map(power_pair_32f, POWERS))
+                 "PowLogRow<double>", "powLogTable32f", f64,
+                 ((f64(mp.log(m)), f64(1 / m)) for m in octave_points(256)))
 
 with Header(__file__, "power/tables/pow_64f.h") as header:
     for steps, size in (64, "Coarse"), (1024, "Fine"):
-        reciprocals = [to_precision(C / m, 23) for m in grid(steps)]
+        reciprocals = [to_precision(C / m, 23) for m in octave_points(steps)]
         header.table(f"r_j = c / (1 + j/{steps}) rounded to 23 bits, where c is the first 23 bits of log2(e).",
                      "double", "powRecipTable64f" + size, f64, reciprocals)
         header.table(f"log2(c / r_j), less 1 from j = {steps // 2} on, with the head cut to 21 bits.",
                      "HeadTail<double>", "powLogPairs64f" + size, f64,
                      (log_pair(r, 2 * j >= steps) for j, r in enumerate(reciprocals)))
     header.table("2^(j/128) = head + tail.",
-                 "HeadTail<double>", "powExp2Pairs64f", f64, (head_and_tail(x, f64(x), f64) for x in POWERS))
+                 "HeadTail<double>", "powExp2Pairs64f", f64,
+                 (head_and_tail(x, f64(x), f64) for x in powers_of_two(128)))

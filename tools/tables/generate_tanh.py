@@ -5,7 +5,7 @@ The coefficients given by their bits are fixed, because they decide the results 
 
 from mpmath import mp, mpf
 
-from fitting import interpolate, rounded_minimax
+from fitting import interpolate, pieces, rounded, rounded_minimax
 from tablegen import Header, f64, head_and_tail
 
 ROWS = """
@@ -28,18 +28,6 @@ struct SplitTanhPiece {
 
 def given(*patterns):
     return [f64.from_bits(pattern) for pattern in patterns]
-
-
-def rounded(coefficients):
-    return [f64(c) for c in coefficients]
-
-
-def pieces(low, end, per_binade):
-    """The intervals from low, a power of two, up to end."""
-    while low < end:
-        high = low + mp.ldexp(1, mp.frexp(low)[1] - 1) / per_binade
-        yield mpf(low), high
-        low = high
 
 
 def tanh_about(centre):

@@ -21,7 +21,7 @@ def split_row(cos, sin):
     return f64(cos - anchor), f64(sin), to_precision(sin - f64(sin), 24), anchor
 
 
-with Header(__file__, "trig/tables/sin_cos.h", ["trig/circle.h"]) as header:
+with Header(__file__, "trig/tables/sin_cos.h", ["core/circle.h"]) as header:
     header.text("""
 // sin a = sinHead + sinTail and cos a = cosAnchor + cosRemainder.
 // The anchor is the power of two nearest to the cosine, or zero, so products with it are exact.

@@ -17,8 +17,6 @@ inline Complex32fc byScalarKernel(ScalarComplexKernel* kernel, Complex32fc z) {
 }
 
 // The same element, except that a signalling NaN is made quiet and raises the x87 invalid flag.
-inline Complex64fc copyThroughX87(Complex64fc z) {
-    return {roundTo<double>(toExtended(z.re)), roundTo<double>(toExtended(z.im))};
-}
+inline Complex64fc copyThroughX87(Complex64fc z) { return {throughX87<double>(z.re), throughX87<double>(z.im)}; }
 
 }  // namespace qvx::complexfunc

@@ -1,6 +1,7 @@
 // e^(x + iy) = e^x (cos y + i sin y) in binary32.
 #include "complexfunc/vector/element_paths.h"
 #include "complexfunc/vector/exp_factors.h"
+#include "core/exp_table.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -14,20 +15,9 @@ struct Exp32fc {
 
 // A11 and A21: everything in binary32.
 struct ExpA21 : Exp32fc {
-    struct constantTable {
+    struct constantTable : ExpSteps32f {
         static constexpr float realLimit = 0x42AEAC50_f32;  // 87.336548 = 126 ln 2: up to it, 2^m is a normal number
         static constexpr float angleLimit = 10000;
-
-        static constexpr float stepsPerUnit = 0x4338AA3B_f32;                   // 128 / ln 2
-        static constexpr HeadTail<float> step{0x3BB18000_f32, 0xB5DE8083_f32};  // ln 2 / 128
-        static constexpr float exponentShifter = 0x1.6p23f;
-
-        static constexpr float quadrantsPerRadian = 0x3F22F983_f32;  // 2 / pi
-        // Up to the limit, the multiples of the first three pieces are exact.
-        static constexpr float halfPi[4] = {0x3FC90000_f32, 0x39FDA000_f32, 0x33A22000_f32, 0x2C34611A_f32};
-        // (sin u) / u and cos u, in u^2
-        static constexpr auto sineSeries = polynomial(1.0f, 0xBE2AAAA3_f32, 0x3C08839D_f32, 0xB94CA1F0_f32);
-        static constexpr auto cosineSeries = polynomial(1.0f, -0.5f, 0x3D2AAAA5_f32, 0xBAB6061A_f32, 0x37CCF5CE_f32);
     };
 
     static Mask32x4 blockRangeTest(ComplexLanes<F32x4> z) {
@@ -36,27 +26,22 @@ struct ExpA21 : Exp32fc {
 
     // e^x = 2^m * 2^(j/128) * e^r, with n = 128 m + j = round(128 x / ln 2) and r = x - n ln 2 / 128.
     static F32x4 exp(F32x4 x) {
-        const F32x4 shifted = x * constantTable::stepsPerUnit + constantTable::exponentShifter;
-        const F32x4 minusN = constantTable::exponentShifter - shifted;
+        const F32x4 shifted = x * constantTable::stepsPerUnit + constantTable::shifter;
+        const F32x4 minusN = constantTable::shifter - shifted;
         const F32x4 r = (x + minusN * constantTable::step.head) + minusN * constantTable::step.tail;
-        const auto [head, relativeTail] = gather(exp2Over128Table, bitsOf(shifted) & 127);
-        const F32x4 small = square(r) * 0.5f + (relativeTail + r);
-        return (small * head + head) * powerOfTwo(bitsOf(shifted) >> 7);
+        return tablePowerTimesExp(bitsOf(shifted) & 127, r) * powerOfTwo(bitsOf(shifted) >> 7);
     }
 
     // cos y + i sin y = i^k (cos u + i sin u), with k = round(2 y / pi) and u = y - k pi / 2.
     static ComplexLanes<F32x4> cis(F32x4 y) {
-        constexpr auto& halfPi = constantTable::halfPi;
-        const auto k = roundByShifter(y * constantTable::quadrantsPerRadian, integerShifter<float>);
-        const F32x4 t = ((y - k.value * halfPi[0]) - k.value * halfPi[1]) - k.value * halfPi[2];
+        constexpr auto& halfPi = halfPiInFour32f;
+        const auto k = roundByShifter(y * twoOverPi32f, integerShifter<float>);
+        const F32x4 t = subtractSteps(y, k.value, sumOfParts(halfPi[0], halfPi[1], halfPi[2]));
         const F32x4 u = t - k.value * halfPi[3];
         const F32x4 u2 = square(t);  // the last piece is too small to matter here
-        const F32x4 sine = horner(u2, constantTable::sineSeries) * u;
-        const F32x4 cosine = horner(u2, constantTable::cosineSeries);
-
-        const Mask32x4 even = (k.bits & 1) == 0;
-        return {flipSign(select(even, cosine, sine), fromBits((k.bits + 1) << 30)),
-                flipSign(select(even, sine, cosine), fromBits(k.bits << 30))};
+        const auto [sine, cosine] =
+            turnByQuadrants<float>(k.bits, {horner(u2, octantSineSeries32f) * u, horner(u2, octantCosineSeries32f)});
+        return {cosine, sine};
     }
 
     static ComplexLanes<F32x4> fastPath(ComplexLanes<F32x4> z) {

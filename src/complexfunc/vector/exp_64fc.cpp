@@ -28,8 +28,6 @@ struct Exp64fc {
                                                      0x3F8111123AAF20D3_f64, 0x3F56C16A1C2A3FFD_f64);
         static constexpr int angleSeriesTerms = 4;
 
-        static constexpr uint64_t factorHeadMask = 0xFFFFFFFFF8000000;
-        static constexpr uint64_t productHeadMask = 0xFFFFFFFF00000000;
         // The sine is carried this much too large, so that even a subnormal one has a tail.
         static constexpr double sineScale = 0x1p100;
         static constexpr double sineUnscale = 0x1p-100;
@@ -38,7 +36,7 @@ struct Exp64fc {
     // Written with differences, which leave the sign of a zero sine alone.
     static HeadTail<F64x2> factorOf(F64x2 large, F64x2 small) {
         const F64x2 sum = large + small;
-        const F64x2 head = headOf(sum, constantTable::factorHeadMask);
+        const F64x2 head = headOf(sum, halfWidthMask<double>);
         return {head, (small - (sum - large)) - (head - sum)};
     }
 
@@ -55,7 +53,7 @@ struct Exp64fc {
     static F64x2 imaginaryPart(HeadTail<F64x2> modulus, F64x2 scale, const CisRowEvaluation& sine) {
         constexpr double up = constantTable::sineScale;
         const auto [head, tail] = product(modulus, factorOf(sine.leading() * up, sine.negatedRest() * -up));
-        const F64x2 shortHead = headOf(head, constantTable::productHeadMask);
+        const F64x2 shortHead = headOf(head, highWordMask);
         const F64x2 down = scale * constantTable::sineUnscale;
         return shortHead * down + (tail - (shortHead - head)) * down;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "complexfunc/tables/vector_exp.h"
+#include "core/circle.h"
 #include "core/loops.h"
 
 namespace qvx::complexfunc {
@@ -10,19 +11,10 @@ namespace qvx::complexfunc {
 struct ExpReduction {
     static constexpr double fastLimit = 512;
 
-    static constexpr double stepsPerUnit = 0x40571547652B82FE_f64;                           // 64 / ln 2
+    static constexpr double stepsPerUnit = 64 * std::numbers::log2e;
     static constexpr HeadTail<double> step{0x3F862E42FEFA0000_f64, 0x3D1CF79ABC9E3B3A_f64};  // ln 2 / 64
 
-    static constexpr double stepsPerRadian = 0x40245F306DC9C883_f64;  // 32 / pi
-    // pi / 32. Below the limit, the multiples of the first two pieces are exact.
-    static constexpr double angleStep[3] = {0x3FB921FB54400000_f64, 0x3D90B4611A600000_f64, 0x3B63198A2E037073_f64};
-    static constexpr uint64_t quarterTurn = 16;
-
-    // (sin t - t) / t^3 and (cos t - 1) / t^2, in t^2
-    static constexpr auto sineSeries =
-        polynomial(0xBFC5555555555555_f64, 0x3F81111111111111_f64, 0xBF2A01A01A01A01A_f64, 0x3EC71DE3A556C734_f64);
-    static constexpr auto cosineSeries =
-        polynomial(-0.5, 0x3FA5555555555555_f64, 0xBF56C16C16C16C17_f64, 0x3EFA01A01A01A01A_f64);
+    static constexpr int quarterTurn = 16;  // steps of pi/32
 };
 
 // The element with +0 for each part that is out of range, so that its lanes stay finite, and whether none was.
@@ -50,49 +42,39 @@ ScaledExp expByTable(F64x2 x, const auto& series) {
     return {.head = head, .rest = (expm1 + relativeTail) * head, .scale = powerOfTwo(n.bits >> 6)};
 }
 
-// y = k pi / 32 + t + c, where c is a small correction to t.
-struct TableAngle {
+// y = k pi / 32 + h + c, where c is a small correction to h.
+struct TableAngle : ExpandedRest<F64x2> {
     U64x2 k;
-    F64x2 t;
-    F64x2 c;
-    F64x2 sineRest;    // sin t - t
-    F64x2 cosineRest;  // cos t - 1
 };
 
 template <int Terms>
 TableAngle reduceToTableAngle(F64x2 y) {
-    constexpr auto& step = ExpReduction::angleStep;
-    const auto k = roundByShifter(y * ExpReduction::stepsPerRadian, integerShifter<double>);
-    const F64x2 rough = y - k.value * step[0];
-    const F64x2 t = rough - k.value * step[1];
-    const F64x2 t2 = square(t);
-    return {.k = k.bits,
-            .t = t,
-            .c = ((rough - t) - k.value * step[1]) - k.value * step[2],
-            .sineRest = (horner(t2, termsOf<0, Terms>(ExpReduction::sineSeries)) * t2) * t,
-            .cosineRest = horner(t2, termsOf<0, Terms>(ExpReduction::cosineSeries)) * t2};
+    using Grid = AngleGrid<ExpReduction::quarterTurn, Terms>;
+    const auto k = roundByShifter(y * Grid::stepsPerUnit, integerShifter<double>);
+    const auto [h, c] = subtractStepsKeepingError(y, k.value, Grid::step);
+    return {expandRest<Grid>(h, c), k.bits};
 }
 
-// sin(a + t + c) = (sin a + t cos a) + c (cos a - t sin a) + cos a (sin t - t) + sin a (cos t - 1), to first order in
+// sin(a + h + c) = (sin a + h cos a) + c (cos a - h sin a) + cos a (sin h - h) + sin a (cos h - 1), to first order in
 // c, for the angle a of a row. The first bracket is summed in two steps whose rounding errors join the small terms.
 struct CisRowEvaluation {
     TableAngle angle;
     SineRow<F64x2> row;
     F64x2 cosA = row.cosDelta + row.cosPowerOfTwo;
-    HeadTail<F64x2> first = fastTwoSum(row.sinHead, row.cosPowerOfTwo* angle.t);
-    HeadTail<F64x2> second = fastTwoSum(first.head, row.cosDelta* angle.t);
+    HeadTail<F64x2> first = fastTwoSum(row.sinHead, (row.cosPowerOfTwo * angle.h));
+    HeadTail<F64x2> second = fastTwoSum(first.head, (row.cosDelta * angle.h));
 
     [[nodiscard]] F64x2 leading() const { return second.head; }
 
     [[nodiscard]] F64x2 rest() const {
-        const F64x2 corrections = ((angle.c * (cosA - angle.t * row.sinHead) + row.sinTail) + first.tail) + second.tail;
-        return (corrections + cosA * angle.sineRest) + row.sinHead * angle.cosineRest;
+        const F64x2 corrections = ((angle.c * (cosA - angle.h * row.sinHead) + row.sinTail) + first.tail) + second.tail;
+        return (corrections + cosA * angle.sineExcess) + row.sinHead * angle.cosineExcess;
     }
 
     // Terms that cancel give +0, and -0 + 0 is +0. So sin(-0) keeps its sign only as leading() - negatedRest().
     [[nodiscard]] F64x2 negatedRest() const {
-        const F64x2 corrections = ((angle.c * (angle.t * row.sinHead - cosA) - row.sinTail) - first.tail) - second.tail;
-        return (corrections - cosA * angle.sineRest) - row.sinHead * angle.cosineRest;
+        const F64x2 corrections = ((angle.c * (angle.h * row.sinHead - cosA) - row.sinTail) - first.tail) - second.tail;
+        return (corrections - cosA * angle.sineExcess) - row.sinHead * angle.cosineExcess;
     }
 };
 

@@ -1,6 +1,7 @@
 // ln z = ln(|z|^2) / 2 + i arg z in binary32. All classes share the real part, and differ in the argument.
 #include "complexfunc/tables/vector_ln.h"
 #include "complexfunc/vector/element_paths.h"
+#include "core/arctangent_centres.h"
 #include "core/flush_proof_loop.h"
 
 namespace qvx::complexfunc {
@@ -15,7 +16,7 @@ struct LogModulus {
             polynomial(0x3FEFFFFFF513801B_f64, 0xBFDFFFFFD7F0886A_f64, 0x3FD5584A45EEEF6F_f64, 0xBFD002F5040E29D7_f64);
 
         static constexpr uint64_t significandHeadMask = 0x7FFFFFFFFFE00000;
-        static constexpr HeadTail<double> ln2{0x3FE62E42FEFA3800_f64, 0x3D2EF35793C76730_f64};
+        static constexpr HeadTail<double> ln2 = ln2InParts64f;
         // (ln(1 + u) - u) / u^2
         static constexpr auto series = polynomial(-0.5, 0x3FD555555554CF27_f64, 0xBFCFFFFFFFFEA55B_f64,
                                                   0x3FC999A25B418FA8_f64, 0xBFC5555E17023D13_f64);
@@ -24,18 +25,16 @@ struct LogModulus {
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
     static F64x2 lnByTable(F64x2 s) {
         const U32x2 word = highWord(s);
-        const F64x2 e = toReal(asSigned(word >> 20) - exponentBias<double>);
+        const F64x2 e = toReal(binadeOf(s));
         const auto row = gather(lnReciprocalTable, ((word & 0xFF800) + 0x800) >> 12);
         const auto m = splitByMask(significandOf(s), constantTable::significandHeadMask);
         const F64x2 uHead = m.head * row.reciprocal - 1.0;  // exact
         const F64x2 uTail = m.tail * row.reciprocal;
         const F64x2 u = uHead + uTail;
-        const F64x2 u2 = square(u);
-        const F64x2 q = horner(u2, oddTerms(constantTable::series)) * u + horner(u2, evenTerms(constantTable::series));
 
         const F64x2 head = e * constantTable::ln2.head + row.logHead;
         const F64x2 tail = e * constantTable::ln2.tail + row.logTail;
-        return (head + uHead) + (uTail + (u2 * q + tail));
+        return (head + uHead) + (uTail + (square(u) * hornerInHalves(u, constantTable::series) + tail));
     }
 
     // Near the unit circle, d = |z|^2 - 1 is formed with the cancellation first.
@@ -51,7 +50,9 @@ struct LogModulus {
     }
 };
 
-F32x4 logModulusLanes(F32x4 x, F32x4 y) { return inDouble(LogModulus::ofPair, x, y); }
+F32x4 logModulusLanes(F32x4 x, F32x4 y) {
+    return inDouble([](F64x2 re, F64x2 im) { return LogModulus::ofPair(re, im); }, x, y);
+}
 
 // The class supplies inFastRange(part) and argument(x, y).
 template <class Class>
@@ -78,8 +79,8 @@ struct Ln32fc {
 // A11 and A21: one arc tangent, of the smaller magnitude over the larger.
 struct LnA21 : Ln32fc<LnA21> {
     struct constantTable {
-        static constexpr float halfPi = 0x3FC90FDB_f32;
-        static constexpr float pi = 0x40490FDB_f32;
+        static constexpr float halfPi = std::numbers::pi_v<float> / 2;
+        static constexpr float pi = std::numbers::pi_v<float>;
         // (atan t) / t, in t^2
         static constexpr auto atanSeries =
             polynomial(1.0f, 0xBEAAAA52_f32, 0x3E4CB946_f32, 0xBE117070_f32, 0x3DD9DFAF_f32, 0xBD9990ED_f32,
@@ -90,14 +91,11 @@ struct LnA21 : Ln32fc<LnA21> {
 
     // With a = |x| and b = |y|, the angle in the first quadrant is atan(b/a), or pi/2 + atan(-a/b) where that is steep.
     static F32x4 ratioArgumentLanes(F32x4 x, F32x4 y) {
-        constexpr auto& p = constantTable::atanSeries;
         const F32x4 a = magnitude(x);
         const F32x4 b = magnitude(y);
         const Mask32x4 steep = a < b;
         const F32x4 t = (min(a, b) / max(a, b)) | (F32x4(-0.0f) & steep);
-        const F32x4 t2 = square(t);
-        const F32x4 t4 = square(t2);
-        const F32x4 atan = (t2 * horner(t4, oddTerms(p)) + horner(t4, evenTerms(p))) * t;
+        const F32x4 atan = hornerInHalves(square(t), constantTable::atanSeries) * t;
 
         const F32x4 firstQuadrant = atan + (F32x4(constantTable::halfPi) & steep);
         const F32x4 upperHalf = firstQuadrant * copySign(1.0f, x) + (F32x4(constantTable::pi) & (x < 0.0f));
@@ -107,13 +105,11 @@ struct LnA21 : Ln32fc<LnA21> {
     static constexpr auto argument = ratioArgumentLanes;
 };
 
-// A24: with a = |x| and b = |y|, the slope b/a falls in one of five intervals, each about a slope c of known angle:
-//     atan(b/a) = atan c + atan t,    t = (b - c a) / (a + c b),    |t| <= 3/8.
-// The last interval is about the vertical, where t = -a/b.
+// A24: the argument by the centres of Atan2.
 struct LnA24 : Ln32fc<LnA24> {
     using Loop = FlushProofLoop<Ln32fc::Loop>;
 
-    // Below this range, b - c a can be subnormal.
+    // Below this range, a difference of the parts can be subnormal.
     static constexpr FlushProofRange<float> flushProofRange{0x1p-100f};
     static constexpr auto& flushProofPath = elementPath;
 
@@ -121,16 +117,6 @@ struct LnA24 : Ln32fc<LnA24> {
         // Strictly between these, halving a part is exact, and the reciprocal of a sum of parts is a normal number.
         static constexpr float lowLimit = 0x1p-125f;
         static constexpr float highLimit = 0x1p123f;
-
-        static constexpr float intervalBounds[4] = {0.375f, 0x3F3851EC_f32, 1.75f, 2.6875f};
-        static constexpr float slopes[5] = {0, 0.5f, 1, 2, 1};
-        static constexpr float angleHeads[5] = {0, 0x3EED6338_f32, 0x3F490FD8_f32, 0x3F8DB710_f32, 0x3FC90FD8_f32};
-        static constexpr float angleTails[5] = {0, 0x31AC3768_f32, 0x34288858_f32, 0xB4DA2880_f32, 0x34A88858_f32};
-        static constexpr HeadTail<float> pi{0x40490FE0_f32, 0xB5ABBBD3_f32};
-
-        static constexpr uint64_t slopeHeadMask = 0xFFFFFFFFE0000000;  // what binary32 can hold
-        // (atan t - t) / t^3, in t^2
-        static constexpr auto atanSeries = polynomial(0xBEAAAA6C_f32, 0x3E4CAA3B_f32, 0xBE0F4E4E_f32, 0x3DAE1329_f32);
     };
 
     static Mask32x4 inFastRange(F32x4 part) {
@@ -138,46 +124,16 @@ struct LnA24 : Ln32fc<LnA24> {
                            bitsOf(constantTable::highLimit));
     }
 
-    // Each lane's entry: from the last one, every bound that the lane is below takes it one entry back.
-    static F32x4 ofInterval(const float (&entries)[5], const std::array<Mask32x4, 4>& below) {
-        U32x4 bits = bitsOf(entries[4]);
-        unrolled<4>([&](int i) { bits = bits ^ (U32x4(bitsOf(entries[i]) ^ bitsOf(entries[i + 1])) & below[i]); });
-        return fromBits(bits);
-    }
-
-    // n / d, from the estimate r of 1/d: with d r = 1 - h, the factor (1 + h^2)(1 + h) leaves an error of h^4.
-    static HeadTail<F64x2> refinedQuotient(F64x2 n, F64x2 d, F64x2 r) {
-        const F64x2 e = d * r;
-        const F64x2 factor = (square(e) + ((2.0 - e) - e)) * (2.0 - e);
-        return splitByMask((factor * r) * n, constantTable::slopeHeadMask);
-    }
-
-    static HeadTail<F32x4> quotient(F32x4 n, F32x4 d) {
-        const F32x4 r = reciprocalEstimate(d);
-        const auto low = refinedQuotient(widenLow(n), widenLow(d), widenLow(r));
-        const auto high = refinedQuotient(widenHigh(n), widenHigh(d), widenHigh(r));
-        return {narrow(low.head, high.head), narrow(low.tail, high.tail)};
-    }
-
     static F32x4 intervalArgumentLanes(F32x4 x, F32x4 y) {
-        constexpr auto& p = constantTable::atanSeries;
-        const F32x4 a = magnitude(x);
-        const F32x4 b = magnitude(y);
-        const auto below = tabulate<4>(
-            [&](int i) { return asSigned(bitsOf(b)) < asSigned(bitsOf(constantTable::intervalBounds[i] * a)); });
-        const Mask32x4 slanted = below[3];
-        const F32x4 c = ofInterval(constantTable::slopes, below);
-        const HeadTail<F32x4> t = quotient((b & slanted) - c * a, (a & slanted) + c * b);
-        const F32x4 t2 = square(t.head);
-        const F32x4 t4 = square(t2);
-        const F32x4 q = horner(t4, oddTerms(p)) * t4 + horner(t4, evenTerms(p)) * t2;
+        constexpr auto pi = FirstQuadrantAngle::constantTable::pi;
+        const Mask32x4 infinite = asSigned(bitsOf(magnitude(y))) >= FirstQuadrantAngle::boundary(3, magnitude(x));
+        const auto [higherTerms, tail, vHead, centreHead] =
+            FirstQuadrantAngle::termsAt(magnitude(y), magnitude(x), infinite);
 
         // Left of the imaginary axis the angle is taken from pi, whose tail joins the other tails.
         const Mask32x4 left = signBit(x);
-        const F32x4 tails = t.tail + ofInterval(constantTable::angleTails, below);
-        const F32x4 small = q * t.head + select(left, tails - constantTable::pi.tail, tails);
-        const F32x4 angle = (small + t.head) + ofInterval(constantTable::angleHeads, below);
-        return select(left, constantTable::pi.head - angle, angle) | signOf(y);
+        const F32x4 angle = ((higherTerms + select(left, tail - pi.tail, tail)) + vHead) + centreHead;
+        return select(left, pi.head - angle, angle) | signOf(y);
     }
 
     static constexpr auto argument = intervalArgumentLanes;

@@ -4,6 +4,7 @@
 // Neither waits for the other.
 #include "complexfunc/tables/vector_ln.h"
 #include "complexfunc/vector/element_paths.h"
+#include "core/midpoint_log.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -13,10 +14,6 @@ struct LogModulus {
         static constexpr double nearOneThreshold = 0x3F9EB851EB851EB8_f64;  // 0.03
         static constexpr double splitFactor = 0x1p33 + 1;
 
-        static constexpr HeadTail<double> ln2{0x3FE62E42FEE00000_f64, 0x3DEA39EF35793C76_f64};
-        // (ln(1 + u) - u) / u^2
-        static constexpr auto series = polynomial(-0.5, 0x3FD555555554D0DF_f64, 0xBFCFFFFFFFFE169D_f64,
-                                                  0x3FC999A24CDB6ABC_f64, 0xBFC5555F7BD1FCD4_f64);
         // ln(1 + d) / (2 d)
         static constexpr auto nearOneSeries =
             polynomial(extendedFromBits(0x3FFE, 0x8000000000000000), extendedFromBits(0xBFFD, 0x800000000000000B),
@@ -29,11 +26,11 @@ struct LogModulus {
 
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
     static Extended80 lnByTable(Extended80 s) {
-        constexpr auto& p = constantTable::series;
+        constexpr auto& p = MidpointLog::series;
         const uint64_t significand = bitsOf(s).significand;
         const Extended80 e = exponentField(s) - extendedBias;
         const auto j = static_cast<uint32_t>(significand >> 55) & 255;
-        const Extended80 r = lnMidpointReciprocals[j];
+        const Extended80 r = midpointReciprocals[j];
         const auto m = veltkampSplit(significand * 0x1p-63L, constantTable::splitFactor);
         const Extended80 uHead = m.head * r - 1;  // both exact
         const Extended80 uTail = m.tail * r;
@@ -41,8 +38,8 @@ struct LogModulus {
         const Extended80 u2 = square(u);
         const Extended80 rest = u2 * horner(u2, evenTerms(p)) + (horner(u2, oddTerms(p)) * u2) * roundTo<double>(u);
 
-        const Extended80 head = e * constantTable::ln2.head + lnMidpointLogs[j].head;
-        const Extended80 tail = e * constantTable::ln2.tail + lnMidpointLogs[j].tail;
+        const Extended80 head = e * MidpointLog::ln2.head + midpointLogs[j].head;
+        const Extended80 tail = e * MidpointLog::ln2.tail + midpointLogs[j].tail;
         return ((uTail + rest) + tail) + (head + uHead);
     }
 
@@ -56,14 +53,12 @@ struct LogModulus {
     // ln(1 + d) / 2, with d = |z|^2 - 1. The rounding errors can cancel nearly all of the rest, so the smallest of them
     // must come last: before it, nothing that matters is rounded.
     static Extended80 nearUnitCircle(double x, double y) {
-        constexpr auto& p = constantTable::nearOneSeries;
         const bool xLarger = magnitudeBits(x) > magnitudeBits(y);
         const auto larger = exactSquare(toExtended(xLarger ? x : y));
         const auto smaller = exactSquare(toExtended(xLarger ? y : x));
         const auto sum = fastTwoSum(larger.head, smaller.head);
         const Extended80 d = ((sum.head - 1) + (larger.tail + sum.tail)) + smaller.tail;
-        const Extended80 d2 = square(d);
-        return d * horner(d2, evenTerms(p)) + d2 * horner(d2, oddTerms(p));
+        return seriesInHalves(d, constantTable::nearOneSeries);
     }
 
     static Extended80 of(double x, double y) {
@@ -77,8 +72,8 @@ struct LogModulus {
 // Both lanes of a vector hold the one element.
 struct Argument {
     struct constantTable {
-        static constexpr double halfPi = 0x3FF921FB54442D18_f64;
-        static constexpr HeadTail<double> pi{0x400921FB54442D18_f64, 0x3CA1A62633145C07_f64};
+        static constexpr double halfPi = std::numbers::pi / 2;
+        static constexpr HeadTail<double> pi{std::numbers::pi, 0x3CA1A62633145C07_f64};
 
         // The exponent fields of 2^-120 and 2^120: between them, binary32 can estimate the reciprocal.
         static constexpr int firstPlainField = 903;

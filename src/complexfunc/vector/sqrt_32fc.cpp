@@ -24,17 +24,13 @@ struct SqrtA21 : Sqrt32fc {
         static constexpr float fastLimit = 0x1p127f;
         static constexpr int32_t negligibleGap = 30;  // binades
         static constexpr int32_t evenExponentMask = ~0x00FFFFFF;
-        static constexpr float rootOfHalf = 0x3F3504F3_f32;
+        static constexpr float rootOfHalf = std::numbers::sqrt2_v<float> / 2;
         // ((1 - h)^(-1/2) - 1) / h
         static constexpr auto rsqrtSeries = polynomial(0.5f, 0.375f, 0.3125f);
     };
 
-    static Mask32x4 isZeroPart(F32x4 part) { return bitsOf(magnitude(part)) == 0; }
-
     static Mask32x4 blockRangeTest(ComplexLanes<F32x4> z) {
-        const auto inRange = [](F32x4 part) {
-            return isZeroPart(part) | isNormalBelow(part, constantTable::fastLimit);
-        };
+        const auto inRange = [](F32x4 part) { return isZero(part) | isNormalBelow(part, constantTable::fastLimit); };
         return inRange(z.re) & inRange(z.im);
     }
 
@@ -47,15 +43,14 @@ struct SqrtA21 : Sqrt32fc {
 
     // An exponent n is kept as n * 2^23, ready to be added to a bit pattern.
     static I32x4 exponentInPlace(F32x4 v) { return asSigned(bitsOf(v) - bitsOf(1.0f)); }
-    static I32x4 exponentOf(F32x4 v) { return exponentInPlace(v) >> fractionBits<float>; }
     static F32x4 scaled(float v, I32x4 n) { return fromBits(bitsOf(v) + asUnsigned(n)); }
 
     static ComplexLanes<F32x4> fastPath(ComplexLanes<F32x4> z) {
         const F32x4 a = magnitude(z.re);
         const F32x4 b = magnitude(z.im);
-        const Mask32x4 zero = isZeroPart(a | b);
-        const I32x4 gap = exponentOf(a) - exponentOf(b);
-        const Mask32x4 withoutA = isZeroPart(a) | (gap < -constantTable::negligibleGap);
+        const Mask32x4 zero = isZero(a | b);
+        const I32x4 gap = binadeOf(a) - binadeOf(b);
+        const Mask32x4 withoutA = isZero(a) | (gap < -constantTable::negligibleGap);
         const Mask32x4 withoutB = gap > constantTable::negligibleGap;
 
         const I32x4 k = unless(zero, exponentInPlace(select(withoutA, b, a)) & constantTable::evenExponentMask);

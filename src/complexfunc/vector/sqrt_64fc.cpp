@@ -4,6 +4,7 @@
 // reciprocal roots are a seed of 21 bits and a correction, so every leading product is exact.
 #include "complexfunc/vector/element_paths.h"
 #include "complexfunc/vector/principal_root.h"
+#include "core/root_refinement.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -19,10 +20,6 @@ struct Sqrt64fc {
         static constexpr uint32_t fastRangeEnd = 0x5FE00000;
         static constexpr int32_t dominantGap = 0x03A00000;  // 58 binades
 
-        static constexpr uint64_t headMask = 0xFFFFFFFFF8000000;
-        // ((1 + e)^(-1/2) - 1) / e
-        static constexpr auto rsqrtSeries = polynomial(-0.5, 0.375, -0.3125, 0.2734375, -0.24609375);
-
         // b / (2 sqrt a) needs no scaling from these exponents on, of b and of b / sqrt a.
         static constexpr int leastPlainPart = -968;
         static constexpr int leastPlainQuotient = -1020;
@@ -32,9 +29,7 @@ struct Sqrt64fc {
         static constexpr uint32_t scaledLongSubnormal = 0x4A710000;
     };
 
-    static Sum split(F64x2 v) { return splitByMask(v, constantTable::headMask); }
-
-    // a + b and its rounding error, whichever is larger.
+    // As twoSum, but for the sign of one difference. That shows under the caller's directed rounding.
     static Sum exactSum(F64x2 a, F64x2 b) {
         const F64x2 sum = a + b;
         const F64x2 minusB = a - sum;
@@ -44,11 +39,9 @@ struct Sqrt64fc {
     // 1/sqrt(v) = r (1 + e)^(-1/2), with the seed r taken from `rough` and e = v r^2 - 1.
     // r^2 is never formed: for a large v it is subnormal, and the caller may have flush-to-zero set.
     static Sum reciprocalRoot(Sum v, F64x2 rough) {
-        constexpr auto& p = constantTable::rsqrtSeries;
         const F64x2 r = rsqrtSeed64(rough);
         const F64x2 e = ((v.head * r) * r - 1.0) + (v.tail * r) * r;
-        const F64x2 e2 = square(e);
-        return {r, (horner(e2, evenTerms(p)) * e + horner(e2, oddTerms(p)) * e2) * r};
+        return {r, seriesInHalves(e, rsqrtSeries<double>) * r};
     }
 
     // sqrt(v) = v * (1/sqrt(v))
@@ -57,14 +50,14 @@ struct Sqrt64fc {
     }
 
     static Sum product(F64x2 v, Sum factor) {
-        const auto [head, tail] = split(v);
+        const auto [head, tail] = splitInHalf(v);
         return {factor.head * head, tail * factor.head + (factor.tail * tail + head * factor.tail)};
     }
 
     static F64x2 rounded(Sum v) { return v.head + v.tail; }
 
     static Sum squareOf(F64x2 v) {
-        const auto [head, tail] = split(v);
+        const auto [head, tail] = splitInHalf(v);
         return {square(head), (square(tail) + head * tail) + head * tail};
     }
 
@@ -74,7 +67,7 @@ struct Sqrt64fc {
         const Sum heads = exactSum(a2.head, b2.head);
         const Sum tails = exactSum(a2.tail, b2.tail);
         const Sum total = fastTwoSum(heads.head, tails.head);
-        const F64x2 head = headOf(heads.head, constantTable::headMask);
+        const F64x2 head = headOf(heads.head, halfWidthMask<double>);
         const Sum sum{head, ((tails.tail + heads.tail) + (total.head - head)) + total.tail};
         return root(sum, reciprocalRoot(sum, heads.head));
     }
@@ -84,7 +77,7 @@ struct Sqrt64fc {
         const Sum m = modulus(a, b);
         const Sum leading = exactSum(a, m.head);
         const Sum sum = fastTwoSum(leading.head, leading.tail + m.tail);
-        const auto [head, tail] = split(0.5 * sum.head);
+        const auto [head, tail] = splitInHalf(0.5 * sum.head);
         const Sum half{head, 0.5 * sum.tail + tail};
         const Sum overRoot = reciprocalRoot(half, 0.5 * sum.head);
         return principalRoot(rounded(root(half, overRoot)), rounded(product(b * 0.5, overRoot)), z.re < 0.0, z.im);
@@ -120,7 +113,7 @@ struct Sqrt64fc {
         if (word < constantTable::scaledSmallestNormal) {
             keepFlagsOf(underflowedProduct<double>());
             if (word >= constantTable::scaledLongSubnormal) {
-                const auto [head, tail] = split(scaled.head);
+                const auto [head, tail] = splitInHalf(scaled.head);
                 return unscaled(head) + unscaled(scaled.tail + tail);
             }
         }
@@ -130,7 +123,7 @@ struct Sqrt64fc {
     // |z| = a, so the magnitudes are sqrt a and b / (2 sqrt a).
     static Complex64fc realDominantPath(double x, double y) {
         const F64x2 b = magnitude(F64x2(y));
-        const Sum a = split(magnitude(F64x2(x)));
+        const Sum a = splitInHalf(magnitude(F64x2(x)));
         const Sum overRoot = reciprocalRoot(a, a.head);
         const int bExponent = exponentField(y) - exponentBias<double>;
         const int rootExponent = exponentField(x) / 2 - exponentBias<double> / 2;

@@ -3,7 +3,7 @@
 
 #include "core/formula.h"
 
-namespace qvx::trig {
+namespace qvx {
 
 template <class V>
 struct SineAndCosine {
@@ -32,8 +32,8 @@ constexpr SumOfParts<T, 1 + sizeof...(Rest)> sumOfParts(T first, Rest... rest) {
     return {{first, rest...}};
 }
 
-inline constexpr float twoOverPi32f = 0x3F22F983_f32;
-inline constexpr double twoOverPi64f = 0x3FE45F306DC9C883_f64;
+inline constexpr float twoOverPi32f = 2 * std::numbers::inv_pi_v<float>;
+inline constexpr double twoOverPi64f = 2 * std::numbers::inv_pi;
 
 // pi/2 for binary32 arguments, whose k is below 2^13.
 inline constexpr auto halfPiInThree32f = sumOfParts(0x3FC90000_f32, 0x39FDA000_f32, 0x33A22169_f32);
@@ -55,18 +55,47 @@ V subtractSteps(V x, V k, const SumOfParts<T, Count>& step) {
     return x;
 }
 
-// large - small and its rounding error.
-template <class V>
-HeadTail<V> fastTwoDifference(V large, Like<V> small) {
-    const V difference = large - small;
-    return {difference, (large - difference) - small};
-}
-
 // x - k * step as a head and a correction to it. Taking off the first part is exact.
 template <class V>
 HeadTail<V> subtractStepsKeepingError(V x, V k, const SumOfParts<double, 3>& step) {
     const auto [head, error] = fastTwoDifference(x - k * step[0], k * step[1]);
     return {head, error - k * step[2]};
+}
+
+// ---- The rest
+
+// sin r / r and cos r on [-pi/4, pi/4], in powers of r^2, to binary32 precision.
+inline constexpr auto octantSineSeries32f = polynomial(1.0f, 0xBE2AAAA3_f32, 0x3C08839D_f32, 0xB94CA1F0_f32);
+inline constexpr auto octantCosineSeries32f = polynomial(1.0f, -0.5f, 0x3D2AAAA5_f32, 0xBAB6061A_f32, 0x37CCF5CE_f32);
+
+// (sin h - h) / h^3 and (cos h - 1) / h^2, in powers of h^2.
+inline constexpr auto sineTaylorSeries = polynomial(-1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880);
+inline constexpr auto cosineTaylorSeries = polynomial(-1.0 / 2, 1.0 / 24, -1.0 / 720, 1.0 / 40320);
+
+// The angles that a table has rows for, and the terms of the two series that the rest then needs.
+template <int StepsPerQuadrant, int SeriesTerms>
+struct AngleGrid {
+    static constexpr int quarterTurn = StepsPerQuadrant;
+    static constexpr int rowMask = 4 * quarterTurn - 1;
+    static constexpr double stepsPerUnit = twoOverPi64f * quarterTurn;
+    static constexpr auto step = halfPiInThree64f.scaledBy(1.0 / quarterTurn);
+    static constexpr auto sineSeries = termsOf<0, SeriesTerms>(sineTaylorSeries);
+    static constexpr auto cosineSeries = termsOf<0, SeriesTerms>(cosineTaylorSeries);
+};
+
+// All that depends on the rest h + c alone, and so serves both the sine and the cosine.
+template <class V>
+struct ExpandedRest {
+    V h;
+    V c;
+    V sineExcess;    // sin h - h
+    V cosineExcess;  // cos h - 1
+};
+
+template <class Grid, class V>
+ExpandedRest<V> expandRest(V h, V c) {
+    const V u = square(h);
+    return {h, c, (horner(u, Grid::sineSeries) * u) * h, horner(u, Grid::cosineSeries) * u};
 }
 
 // ---- Symmetries
@@ -88,19 +117,12 @@ auto isOdd(Vec<Word> k) {
     return signBit(signFromBit<0>(k));
 }
 
-// A quarter turn exchanges the sine and the cosine, but for their signs.
-template <class V, int N>
-SineAndCosine<V> exchangeWhere(Mask<N> mask, SineAndCosine<V> pair) {
-    const V difference = (pair.sine ^ pair.cosine) & mask;
-    return {pair.sine ^ difference, pair.cosine ^ difference};
-}
-
 // The sine and cosine of k pi/2 + r from those of r, s and c.
 // For k mod 4 = 0, 1, 2 and 3 they are (s, c), (c, -s), (-s, -c) and (-c, s).
 template <Real T>
 SineAndCosine<Vec<T>> turnByQuadrants(Vec<Bits<T>> k, SineAndCosine<Vec<T>> ofRest) {
-    const auto [sine, cosine] = exchangeWhere(isOdd(k), ofRest);
+    const auto [sine, cosine] = swapWhere(isOdd(k), ofRest.sine, ofRest.cosine);
     return {flipSign(sine, signFromBit<1>(k)), flipSign(cosine, signFromBit<1>(k + 1))};
 }
 
-}  // namespace qvx::trig
+}  // namespace qvx

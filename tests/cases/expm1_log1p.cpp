@@ -1,4 +1,3 @@
-// Expm1 and Log1p.
 #include "harness/cases.h"
 
 namespace qvx::test {
@@ -10,7 +9,7 @@ TEST(NearZero, TinyArgumentsComeBackUnchanged) {
                                    {{-0.0}, {-0.0}},
                                    {{tiny}, {tiny}, StatusOk, inexactFlag},
                                    {{-tiny}, {-tiny}, StatusOk, inexactFlag}});
-    const Conditions flushing{.caller = {.sse = sseNearest | flushToZero | denormalsAreZero}};
+    const Conditions flushing = under(sseNearest | flushToZero | denormalsAreZero);
     expectCases("(Expm1|Log1p)_32f", {{{-leastSubnormal}, {-leastSubnormal}}}, flushing);
     expectCases("(Expm1|Log1p)_64f", {{{-leastSubnormal}, {-leastSubnormal}, StatusOk, underflowFlag | inexactFlag}},
                 flushing);
@@ -69,8 +68,8 @@ TEST(Expm1, EndsOfTheRange) {
                               {{bits(0x40862E42FEFA39EF)}, {about(1.7976931348622732e308)}}});
 
     // Rounding up, the scale reaches 2^1024 sooner, and rounding down 2^-1024.
-    expectCases("Expm1_64f", {{{709.432}, {about(1.26591016037355508e308)}}}, {.caller = {.sse = sseUp}});
-    expectCases("Expm1_64f", {{{-709.437}, {-1}}}, {.caller = {.sse = sseDown}});
+    expectCases("Expm1_64f", {{{709.432}, {about(1.26591016037355508e308)}}}, under(sseUp));
+    expectCases("Expm1_64f", {{{-709.437}, {-1}}}, under(sseDown));
 }
 
 TEST(Log1p, EndsOfTheDomain) {

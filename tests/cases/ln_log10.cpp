@@ -20,7 +20,7 @@ TEST(Logarithm, SpecialValues) {
 TEST(Logarithm, SubnormalsCountEvenUnderDenormalsAreZero) {
     const Value halfLeastNormal = number(0x1p-127, 0x1p-1023);
     for (const uint32_t sse : {0u | sseNearest, sseNearest | denormalsAreZero}) {
-        const Conditions conditions{.caller = {.sse = sse}};
+        const Conditions conditions = under(sse);
         expectCases("Ln_..f_",
                     {{{leastSubnormal}, {about(-103.278929903, -744.440071921381262)}},
                      {{halfLeastNormal}, {about(-88.029691931, -709.089565712824052)}}},
@@ -39,7 +39,7 @@ TEST(Logarithm, A26KeepsItsBitsNearOne) {
 }
 
 TEST(Logarithm, A11TakesAFailingBlockToTheX87UnitButNotTheTail) {
-    const Export& ln = *exportsMatching("Ln_32f_A11")[0];
+    const Export& ln = exportNamed("Ln_32f_A11");
     std::vector<std::vector<Value>> x(18, {3});
     x[9] = x[17] = {0};
     const auto y = evaluateValues(ln, x).results;
