@@ -58,11 +58,12 @@ struct ExtendedBits {
     uint16_t signAndExponent;
 };
 
+// Left to itself the compiler reads the two bytes of the exponent with a wider load. That cannot be served from the
+// store, and waits until all the arithmetic before it is over.
 inline ExtendedBits bitsOf(Extended80 x) {
     ExtendedBits bits;
-    __builtin_memcpy(&bits.significand, &x, 8);
-    __builtin_memcpy(&bits.signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-    return bits;
+    asm("fstpt %0" : "=m"(bits) : "t"(x) : "st");
+    return {bits.significand, bits.signAndExponent};
 }
 inline int exponentField(Extended80 x) { return bitsOf(x).signAndExponent & 0x7FFF; }
 inline bool signBit(Extended80 x) { return bitsOf(x).signAndExponent > 0x7FFF; }

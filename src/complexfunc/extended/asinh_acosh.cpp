@@ -1,4 +1,5 @@
 // asinh a = ln(a + sqrt(a^2 + 1)) and acosh a = ln(a + sqrt(a^2 - 1)), and a series for each where it is near zero.
+#include "complexfunc/extended/extended.h"
 #include "complexfunc/extended/log_table_core.h"
 
 namespace qvx::complexfunc {
@@ -67,9 +68,9 @@ template <class Function>
 ExtendedPair sumWithRoot(Extended80 a) {
     const int binade = binadeOf(a);
     if (binade < 5) {
-        const SplitValue parts(a, splitAtPlace<-11>(a));
-        const ExtendedPair w{parts.squared().head + Function::c, parts.squared().tail};
-        const SplitValue root = refineRoot(w, splitAtPlace<-11>(sqrtExt(sumOf(w))));
+        SplitValue parts(a, splitAtPlace<-11>(a));
+        ExtendedPair w{parts.squared().head + Function::c, parts.squared().tail};
+        SplitValue root = refineRoot(w, splitAtPlace<-11>(sqrtExt(sumOf(w))));
         return {parts.head + root.head, parts.tail + root.tail};
     }
     const Extended80 divisor = binade < 11   ? sqrtExt(Function::radicand(a)) + a
@@ -86,8 +87,8 @@ Extended80 byLogarithm(Extended80 a) {
 }
 
 Extended80 acoshOfOnePlus(Extended80 excess) {
-    const SplitValue t(excess, splitLeading<12>(excess));
-    const SplitValue root = refineRoot({2 * t.head, 2 * t.tail}, splitLeading<12>(sqrtExt(2 * excess)));
+    SplitValue t(excess, splitLeading<12>(excess));
+    SplitValue root = refineRoot({2 * t.head, 2 * t.tail}, splitLeading<12>(sqrtExt(2 * excess)));
     if (excess < 0x1p-9)
         return root.head + (inTwoChains(excess, constantTable::acoshVeryNearOne) * root.value + root.tail);
     return sumOf(timesOnePlus(root, roundHeadAtPlace<-11>(constantTable::acoshNearOne.byTwoChains(t))));
@@ -100,7 +101,7 @@ Extended80 acoshOfOnePlus(Extended80 excess) {
     if (binade < -7) return constantTable::smallAsinh.oddFunction(x);
     if (binade == nonFiniteBinade) return quiet(x);
     if (binade >= -1) return byLogarithm<Asinh>(magnitude(x)) * signFactor(x);
-    const SplitValue r(x, splitLeading<11>(x));
+    SplitValue r(x, splitLeading<11>(x));
     return sumOf(timesOnePlus(r, roundHeadAtPlace<-15>(constantTable::asinhBelowHalf.byTwoChains(r.squared()))));
 }
 

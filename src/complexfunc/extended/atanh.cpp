@@ -1,4 +1,5 @@
 // atanh x: by its series below 1/4, and from there as ln((1 + a) / (1 - a)) / 2 with a = |x|.
+#include "complexfunc/extended/extended.h"
 #include "complexfunc/extended/log_table_core.h"
 
 namespace qvx::complexfunc {
@@ -29,8 +30,8 @@ ExtendedPair onePlus(Extended80 v) { return resplit<16>({1, v}); }
 
 // (1 + a) / (1 - a)
 ExtendedPair quotient(Extended80 a) {
-    const ExtendedPair numerator = onePlus(a);
-    const ExtendedPair d = onePlus(-a);
+    ExtendedPair numerator = onePlus(a);
+    ExtendedPair d = onePlus(-a);
     const Extended80 r = 1 / sumOf(d);
     const auto [head, tail] = splitLeading<16>(r);
     const Extended80 residual = (1 - d.head * head) - (d.tail * head + sumOf(d) * tail);
@@ -44,7 +45,7 @@ ExtendedPair quotient(Extended80 a) {
     if (binade >= 0) return magnitude(x) == 1 ? poleExt(x) : notANumber(x);
     if (binade >= -2) return LogTableCore::ofSum(quotient(magnitude(x))) * (0.5 * signFactor(x));
     if (binade >= -7) {
-        const SplitValue r(x, splitLeading<12>(x));
+        SplitValue r(x, splitLeading<12>(x));
         return sumOf(timesOnePlus(r, roundHeadAtPlace<-15>(constantTable::belowQuarter.byTwoChains(r.squared()))));
     }
     if (binade >= -12) return x + x * inTwoChains(square(x), constantTable::fourTerms);

@@ -16,7 +16,7 @@ public:
     static Extended80 of(ExtendedPair m, uint64_t significand, int k, const Table& logarithms = logValueTable) {
         const auto j = static_cast<int>(significand >> 55 & 0xFF);
         const Extended80 r = logReciprocalTable[j];
-        const ExtendedPair s{m.head * r - 1, m.tail * r};
+        ExtendedPair s{m.head * r - 1, m.tail * r};
         const Extended80 higherTerms = square(sumOf(s)) * evenPlusOdd(sumOf(s), constantTable::series);
         const Extended80 exponent = k;
         return (s.head + (exponent * constantTable::ln2.head + logarithms[j].head)) +

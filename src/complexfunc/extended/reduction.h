@@ -26,7 +26,7 @@ template <int Length>
 class AngleReduction {
 public:
     static ReducedAngle of(Extended80 a) {
-        if (a >= 0x1p30) {
+        if (a >= 0x1p30) [[unlikely]] {
             const auto [octant, remainder] = reduceExtArgument(a);
             return {(octant + 1) / 2, SplitValue(shortenHead<Length>({remainder.head, remainder.tail}))};
         }
@@ -34,8 +34,8 @@ public:
         if (octants < 1) return {0, {a, splitLeading<Length>(a)}};
 
         const int k = (static_cast<int>(octants) + 1) & ~1;
-        const ExtendedPair r = a < 0x1p17 ? subtractPieces(a, k, constantTable::quarterPiInThree)
-                                          : subtractPieces(a, k, constantTable::quarterPiInFive);
+        ExtendedPair r = a < 0x1p17 ? subtractPieces(a, k, constantTable::quarterPiInThree)
+                                    : subtractPieces(a, k, constantTable::quarterPiInFive);
         return {static_cast<uint32_t>(k) / 2, SplitValue(shortenHead<Length>(r))};
     }
 

@@ -64,7 +64,7 @@ struct LongSeries {
 
 private:
     [[nodiscard]] ExtendedPair withHeads(const SplitValue& z, Extended80 sum) const {
-        const SplitValue zSquared = z.squared();
+        SplitValue zSquared = z.squared();
         return {secondHead * zSquared.head + firstHead * z.head,
                 firstHead * z.tail + (secondHead * zSquared.tail + sum)};
     }

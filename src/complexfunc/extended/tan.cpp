@@ -3,6 +3,7 @@
 // Below pi/64 each has its series. From there, with r = t + b and t a multiple of pi/64 from the table,
 //      tan r =  tan t - (tan t + cot t) tan b / (tan b - cot t)
 //     -cot r = -cot t + (tan t + cot t) tan b / (tan b + tan t)
+#include "complexfunc/extended/extended.h"
 #include "complexfunc/extended/reduction.h"
 #include "complexfunc/extended/series.h"
 #include "complexfunc/tables/extended_tan.h"
@@ -40,7 +41,7 @@ struct constantTable {
 ExtendedPair tangentExcess(Extended80 r) { return splitLeading<16>(inTwoChains(square(r), constantTable::tangent)); }
 
 Extended80 minusCotangentBySeries(const SplitValue& r) {
-    const SplitValue pole = reciprocalOf<16>({-r.head, -r.tail});
+    SplitValue pole = reciprocalOf<16>({-r.head, -r.tail});
     const Extended80 z = r.squared().value;
     const Extended80 rest = (z * horner(square(z), oddTerms(constantTable::cotangent))) * r.value +
                             horner(square(z), evenTerms(constantTable::cotangent)) * r.value;
@@ -56,27 +57,26 @@ ExtendedPair product(HeadTail<double> factor, ExtendedPair v) {
 Extended80 lowTerms(ExtendedPair f, const SplitValue& u) { return u.head * f.tail + sumOf(f) * u.tail; }
 
 Extended80 tangentByTable(const TangentRow& row, const SplitValue& b) {
-    const ExtendedPair tanB = resplit<16>(timesOnePlus(b, tangentExcess(b.value)));
-    const ExtendedPair f = product(row.tangentPlusCotangent, tanB);
-    const SplitValue u =
-        reciprocalOf<16>({-(tanB.head + row.minusCotangent.head), -(tanB.tail + row.minusCotangent.tail)});
+    ExtendedPair tanB = resplit<16>(timesOnePlus(b, tangentExcess(b.value)));
+    ExtendedPair f = product(row.tangentPlusCotangent, tanB);
+    SplitValue u = reciprocalOf<16>({-(tanB.head + row.minusCotangent.head), -(tanB.tail + row.minusCotangent.tail)});
     const auto [sum, error] = fastTwoSum<Extended80>(row.tangent.head, u.head * f.head);
     return sum + (error + (lowTerms(f, u) + row.tangent.tail));
 }
 
 Extended80 minusCotangentByTable(const TangentRow& row, const SplitValue& b) {
     const Extended80 z = b.squared().value;
-    const ExtendedPair tanB{b.head, (inOneChain(square(z), oddTerms(constantTable::tangent)) * b.value +
-                                     (horner(square(z), evenTerms(constantTable::tangent)) * z) * b.value) +
-                                        b.tail};
+    ExtendedPair tanB{b.head, (inOneChain(square(z), oddTerms(constantTable::tangent)) * b.value +
+                               (horner(square(z), evenTerms(constantTable::tangent)) * z) * b.value) +
+                                  b.tail};
 
     // With both heads on one grid, their product adds to the table's head without rounding.
-    const ExtendedPair wholeF = product(row.tangentPlusCotangent, tanB);
+    ExtendedPair wholeF = product(row.tangentPlusCotangent, tanB);
     const Extended80 fHead = splitAtPlace<-15>(sumOf(wholeF)).head;
-    const ExtendedPair f{fHead, (wholeF.head - fHead) + wholeF.tail};
-    const ExtendedPair denominator{tanB.head + row.tangent.head, tanB.tail + row.tangent.tail};
+    ExtendedPair f{fHead, (wholeF.head - fHead) + wholeF.tail};
+    ExtendedPair denominator{tanB.head + row.tangent.head, tanB.tail + row.tangent.tail};
     const Extended80 reciprocal = 1 / sumOf(denominator);
-    const SplitValue u = refineReciprocal(denominator, {reciprocal, splitAtPlace<-15>(reciprocal)});
+    SplitValue u = refineReciprocal(denominator, {reciprocal, splitAtPlace<-15>(reciprocal)});
     return (u.head * f.head + row.minusCotangent.head) + (lowTerms(f, u) + row.minusCotangent.tail);
 }
 
@@ -86,7 +86,7 @@ Extended80 tangentOfReduced(uint32_t quadrant, const SplitValue& r) {
     if (j == 0) return even ? roundedTimesOnePlus(r, tangentExcess(r.value)) : minusCotangentBySeries(r);
 
     const Extended80 steps = j;
-    const SplitValue b({r.head - steps * constantTable::step.head, r.tail - steps * constantTable::step.tail});
+    SplitValue b({r.head - steps * constantTable::step.head, r.tail - steps * constantTable::step.tail});
     const TangentRow& row = tanPi64Table[16 + j];
     return even ? tangentByTable(row, b) : minusCotangentByTable(row, b);
 }

@@ -34,14 +34,19 @@ public:
         return constantTable::asinCrossover * axis >= p ? asinExt(p / axis) : atan2Ext(p, otherLeg());
     }
 
-    [[nodiscard]] Extended80 acoshOfAxis() const {
-        if (axis > constantTable::axisCrossover) return logExt(axis + sqrtExt(square(axis) - 1));
+    // acosh A = ln(A + sqrt(A^2 - 1)), in two steps so that the angle can be computed beside them. The first gives that
+    // sum, less 1 where A is close to 1.
+    [[nodiscard]] Extended80 sumOfAxes() const {
+        if (isWide()) return axis + sqrtExt(square(axis) - 1);
         const Extended80 nearExcess = p < 1 ? square(q) / nearDifference() : nearSum();
         const Extended80 axisMinusOne = (square(q) / farSum() + nearExcess) * 0.5;
-        return log1pExt(axisMinusOne + sqrtExt(axisMinusOne * (axis + 1)));
+        return axisMinusOne + sqrtExt(axisMinusOne * (axis + 1));
     }
+    [[nodiscard]] Extended80 acoshOfAxis(Extended80 sum) const { return isWide() ? logExt(sum) : log1pExt(sum); }
 
 private:
+    [[nodiscard]] bool isWide() const { return axis > constantTable::axisCrossover; }
+
     // A distance to a focus, plus or minus its horizontal part. The product of the two is q^2.
     [[nodiscard]] Extended80 farSum() const { return toFarFocus + (p + 1); }
     [[nodiscard]] Extended80 nearSum() const { return toNearFocus + (p - 1); }
@@ -75,10 +80,11 @@ double realAcosh(double x) { return rounded(acoshExt(absDoubleExt(x))); }
 // acosh(x + i|y|), for parts that are not NaNs. Both its parts are positive or zero.
 Complex64fc upperAcosh(double x, double y) {
     if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return signalIfSubnormal(upperAcoshAtLimit(x, y));
-    const Ellipse ellipse(x, y);
+    Ellipse ellipse(x, y);
+    const Extended80 sum = ellipse.sumOfAxes();
     const Extended80 angle = ellipse.acosOfRatio();
     const double im = rounded(signBit(x) ? piExt - angle : angle);
-    return signalIfSubnormal(Complex64fc{rounded(ellipse.acoshOfAxis()), im});
+    return signalIfSubnormal(Complex64fc{rounded(ellipse.acoshOfAxis(sum)), im});
 }
 
 [[gnu::cold, gnu::noinline]] Complex64fc acosOfNaN(double x, double y) {
@@ -121,9 +127,10 @@ Complex64fc upperAcosh(double x, double y) {
 // asinh z is asin with the parts of both the argument and the result exchanged.
 [[gnu::flatten]] Complex64fc complexAsinh(double x, double y) {
     if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return signalIfSubnormal(specialAsinh(x, y));
-    const Ellipse ellipse(y, x);
+    Ellipse ellipse(y, x);
+    const Extended80 sum = ellipse.sumOfAxes();
     const double angle = rounded(ellipse.asinOfRatio());
-    return signalIfSubnormal(Complex64fc{copySign(rounded(ellipse.acoshOfAxis()), x), copySign(angle, y)});
+    return signalIfSubnormal(Complex64fc{copySign(rounded(ellipse.acoshOfAxis(sum)), x), copySign(angle, y)});
 }
 
 Complex64fc complexAsin(double x, double y) { return circularTwin(complexAsinh, x, y); }

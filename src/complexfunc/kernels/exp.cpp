@@ -35,8 +35,9 @@ Complex64fc expWithoutAngle(double x, double y) {
     if (isZero(x) || !isBelow(x, constantTable::largeFrom) || !isFiniteNonzero(y)) {
         return signalIfSubnormal(specialExp(x, y));
     }
+    Angle angle(toExtended(y));
     const Extended80 modulus = expExt(toExtended(x));
-    const auto [sine, cosine] = sinCosExt(toExtended(y));
+    const auto [sine, cosine] = angle.sinCos();
     return signalIfSubnormal(rounded(modulus * cosine, modulus * sine));
 }
 

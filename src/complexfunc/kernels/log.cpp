@@ -62,13 +62,14 @@ double rightAngles(double x, double y) {
 
 [[gnu::flatten]] Complex64fc complexLog(double x, double y) {
     if (!isFinite(x) || !isFinite(y)) return specialLog(x, y);
-    return signalIfSubnormal(Complex64fc{rounded(logModulus(x, y)), rounded(angleOf(x, y))});
+    const double angle = rounded(angleOf(x, y));
+    return signalIfSubnormal(Complex64fc{rounded(logModulus(x, y)), angle});
 }
 
 [[gnu::flatten]] Complex64fc complexLog10(double x, double y) {
     if (!isFinite(x) || !isFinite(y) || (isZero(x) && isZero(y))) return specialLog10(x, y);
-    return signalIfSubnormal(
-        Complex64fc{rounded(logModulus(x, y) * constantTable::log10e), rounded(angleOf(x, y) * constantTable::log10e)});
+    const double im = rounded(angleOf(x, y) * constantTable::log10e);
+    return signalIfSubnormal(Complex64fc{rounded(logModulus(x, y) * constantTable::log10e), im});
 }
 
 }  // namespace qvx::complexfunc

@@ -54,14 +54,16 @@ struct Factors {
 }
 
 Complex64fc ordinaryCosh(double x, double y) {
-    const auto [sine, cosine] = sinCosExt(toExtended(y));
+    Angle angle(toExtended(y));
     const auto [sinh, cosh] = sinhCoshExt(toExtended(x));
+    const auto [sine, cosine] = angle.sinCos();
     return rounded(cosh * cosine, sinh * sine);
 }
 
 Complex64fc ordinarySinh(double x, double y) {
-    const auto [sine, cosine] = sinCosExt(toExtended(y));
+    Angle angle(toExtended(y));
     const auto [sinh, cosh] = sinhCoshExt(toExtended(x));
+    const auto [sine, cosine] = angle.sinCos();
     return rounded(sinh * cosine, cosh * sine);
 }
 

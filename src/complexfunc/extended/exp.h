@@ -1,8 +1,10 @@
 // e^x: by a polynomial below 2^-5, and from there by the table step.
+#pragma once
+
 #include "complexfunc/extended/exp_table_step.h"
 
 namespace qvx::complexfunc {
-namespace {
+namespace exponential {
 
 struct constantTable {
     static constexpr Extended80 overflowsFrom = extendedFromBits(0x400C, 0xB17217F7D1CF79AC);   // 16384 ln 2
@@ -25,7 +27,7 @@ struct constantTable {
     static constexpr Extended80 oneTerm = extendedFromBits(0x3FFE, 0x8000000000000001);
 };
 
-Extended80 expNearZero(Extended80 x) {
+[[gnu::noinline, gnu::flatten]] inline Extended80 expNearZero(Extended80 x) {
     const int binade = binadeOf(x);
     if (binade < -67) return x + 1;
     if (binade < -26) return (x + (constantTable::oneTerm * x) * x) + 1;
@@ -40,23 +42,23 @@ Extended80 expNearZero(Extended80 x) {
 }
 
 // e^x / 2^m. The head of r has so few bits that its product with the table's head is exact.
-ExtendedPair scaledExp(const ExpTableStep& step) {
+inline ExtendedPair scaledExp(const ExpTableStep& step) {
     constexpr auto& c = ExpTableStep::constantTable::series;
-    const SplitValue r = step.withHead(splitAtPlace<-31>(step.rounded()).head);
+    SplitValue r = step.withHead(splitAtPlace<-31>(step.rounded()).head);
     const Extended80 z = square(r.value);
     const Extended80 higherTerms = (c[2] + c[4] * z) * z * z + (c[1] + c[3] * z) * z * r.value;
     return step.combine(r.head, (c[0] * z + higherTerms) + r.tail);
 }
 
 // 2^m may lie outside the format here, so it is applied as two factors.
-[[gnu::noinline, gnu::flatten]] Extended80 expOfLarge(Extended80 x) {
+[[gnu::noinline, gnu::flatten]] inline Extended80 expOfLarge(Extended80 x) {
     if (isNaNExt(x)) return quiet(x);
     if (binadeOf(x) == nonFiniteBinade) return signBit(x) ? 0 : x;
     if (x >= constantTable::overflowsFrom) return overflowExt();
     if (x <= constantTable::zeroFrom) return underflowExt();
 
-    const ExpTableStep step(x);
-    const ExtendedPair y = scaledExp(step);
+    ExpTableStep step(x);
+    ExtendedPair y = scaledExp(step);
     const int lastExponent = signBit(x) ? -8192 : 8192;
     const auto scale = [&](Extended80 v) {
         return (v * powerOfTwoExt(step.m() - lastExponent)) * powerOfTwoExt(lastExponent);
@@ -74,13 +76,15 @@ ExtendedPair scaledExp(const ExpTableStep& step) {
     return result;
 }
 
-}  // namespace
-
-[[gnu::flatten]] Extended80 expExt(Extended80 x) {
+inline Extended80 expExt(Extended80 x) {
     if (binadeOf(x) < -5) return expNearZero(x);
     if (binadeOf(x) >= 6) return expOfLarge(x);
-    const ExpTableStep step(x);
+    ExpTableStep step(x);
     return sumOf(scaledExp(step)) * powerOfTwo<float>(step.m());
 }
+
+}  // namespace exponential
+
+using exponential::expExt;
 
 }  // namespace qvx::complexfunc

@@ -1,8 +1,10 @@
 // ln x and ln(1 + x). Close to 1 the terms of the table step would cancel, so there a series in t = x - 1 takes over.
+#pragma once
+
 #include "complexfunc/extended/log_table_core.h"
 
 namespace qvx::complexfunc {
-namespace {
+namespace logarithm {
 
 struct constantTable {
     static constexpr double thirdHead = 1365.0 / 4096;
@@ -40,48 +42,48 @@ struct constantTable {
         polynomial(extendedFromBits(0xBFFE, 0x8000000000001000), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAD111));
 };
 
-bool within(uint32_t key, const uint32_t (&range)[2]) { return key - range[0] <= range[1] - range[0]; }
+inline bool within(uint32_t key, const uint32_t (&range)[2]) { return key - range[0] <= range[1] - range[0]; }
 
 // ln(1 + t) / t - 1, with an exact head.
-ExtendedPair relativeExcess(const SplitValue& t, const ExtendedPolynomial<13>& rest) {
+inline ExtendedPair relativeExcess(const SplitValue& t, const ExtendedPolynomial<13>& rest) {
     const Extended80 higherTerms = inTwoChains(t.value, t.squared().value, rest);
     return {constantTable::thirdHead * t.head * t.head - 0.5 * t.head,
             (constantTable::thirdHead * t.tail * (t.head + t.value) + higherTerms) - 0.5 * t.tail};
 }
 
-Extended80 logNearOne(Extended80 x) {
-    const SplitValue t(x - 1, splitLeading<12>(x - 1));
+[[gnu::noinline, gnu::flatten]] inline Extended80 logNearOne(Extended80 x) {
+    SplitValue t(x - 1, splitLeading<12>(x - 1));
     if (within(keyOf(x), constantTable::veryNearOne)) {
         return t.value + square(t.value) * evenPlusOdd(t.value, constantTable::logFourTerms);
     }
-    const ExtendedPair w = relativeExcess(t, constantTable::logRest);
+    ExtendedPair w = relativeExcess(t, constantTable::logRest);
     const auto [sum, error] = fastTwoSum(t.head, t.head * w.head);
     return sum + (error + (t.tail + (t.head * w.tail + t.tail * sumOf(w))));
 }
 
-Extended80 logByTable(Extended80 x, int shift = 0) { return LogTableCore::ofScaled<-31>(x, shift); }
+inline Extended80 logByTable(Extended80 x, int shift = 0) { return LogTableCore::ofScaled<-31>(x, shift); }
 
-[[gnu::cold, gnu::noinline]] Extended80 specialLog(Extended80 x) {
+[[gnu::cold, gnu::noinline]] inline Extended80 specialLog(Extended80 x) {
     if (isZeroExt(x)) return poleExt(-1);
     if (signBit(x)) return notANumber(x);
     return isSubnormalExt(x) ? logByTable(x * 0x1p75, -75) : quiet(x);
 }
 
-Extended80 log1pNearZero(Extended80 x) {
+inline Extended80 log1pNearZero(Extended80 x) {
     const int binade = binadeOf(x);
     if (binade < seriesFromBinade) return firstTermOnly(x);
     if (binade < -38) return x + (-0.5 * x) * x;
     if (binade < -25) return x + inOneChain(x, constantTable::log1pTwoTerms) * x;
     if (binade < -14) return x + inTwoChains(x, constantTable::log1pFourTerms) * x;
 
-    const SplitValue t(x, splitLeading<12>(x));
-    const ExtendedPair w = relativeExcess(t, constantTable::log1pRest);
+    SplitValue t(x, splitLeading<12>(x));
+    ExtendedPair w = relativeExcess(t, constantTable::log1pRest);
     const auto [sum, error] = fastTwoSum(t.head, t.head * w.head);
     return sum + ((t.tail + (x * w.tail + t.tail * w.head)) + error);
 }
 
 // The 1 goes to the part in which it fits.
-ExtendedPair onePlus(Extended80 x) {
+inline ExtendedPair onePlus(Extended80 x) {
     if (binadeOf(x) < 32) {
         const auto [head, tail] = splitLeading<16>(x);
         return {head + 1, tail};
@@ -90,15 +92,13 @@ ExtendedPair onePlus(Extended80 x) {
     return {head, tail + 1};
 }
 
-}  // namespace
-
-[[gnu::flatten]] Extended80 logExt(Extended80 x) {
+inline Extended80 logExt(Extended80 x) {
     const uint16_t signAndExponent = bitsOf(x).signAndExponent;
     if (signAndExponent == 0 || signAndExponent >= 0x7FFF) return specialLog(x);
     return within(keyOf(x), constantTable::nearOne) ? logNearOne(x) : logByTable(x);
 }
 
-[[gnu::flatten]] Extended80 log1pExt(Extended80 x) {
+[[gnu::noinline, gnu::flatten]] inline Extended80 log1pExt(Extended80 x) {
     const int binade = binadeOf(x);
     if (binade < -4) return log1pNearZero(x);
     if (signBit(x)) {
@@ -109,5 +109,10 @@ ExtendedPair onePlus(Extended80 x) {
     }
     return LogTableCore::ofSum(onePlus(x));
 }
+
+}  // namespace logarithm
+
+using logarithm::log1pExt;
+using logarithm::logExt;
 
 }  // namespace qvx::complexfunc

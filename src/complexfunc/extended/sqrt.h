@@ -1,11 +1,13 @@
 // The square root without a division or a root instruction.
 //
 // With x = 4^k m, m in [1, 4), a short seed t near 1/sqrt(m) and h = m t^2 - 1,  sqrt(x) = 2^k m t (1 + h)^(-1/2).
+#pragma once
+
 #include "complexfunc/extended/arithmetic.h"
 #include "complexfunc/tables/extended_sqrt.h"
 
 namespace qvx::complexfunc {
-namespace {
+namespace square_root {
 
 struct constantTable {
     // A head of 42 bits times the 22 bits of t^2 is exact.
@@ -16,13 +18,13 @@ struct constantTable {
 };
 
 // The fraction in 256ths, rounded to nearest with ties to even.
-int nearestStep(uint64_t significand) {
+inline int nearestStep(uint64_t significand) {
     const uint64_t justBelowHalf = (uint64_t{1} << 54) - 1;
     return static_cast<int>((significand - integerBit + justBelowHalf + (significand >> 55 & 1)) >> 55);
 }
 
 // The root of significand * 2^(binade - 63).
-Extended80 rootOf(uint64_t significand, int binade) {
+inline Extended80 rootOf(uint64_t significand, int binade) {
     const int parity = binade & 1;
     const Extended80 m = inBinade(significand, parity);
     const Extended80 t = invSqrtSeedTable[256 * parity + nearestStep(significand)];
@@ -32,7 +34,7 @@ Extended80 rootOf(uint64_t significand, int binade) {
     return (head * t + (tail * t + (correction * t) * m)) * powerOfTwoExt(binade >> 1);
 }
 
-[[gnu::cold, gnu::noinline]] Extended80 specialRoot(Extended80 x) {
+[[gnu::cold, gnu::noinline]] inline Extended80 specialRoot(Extended80 x) {
     if (binadeOf(x) == nonFiniteBinade) return x + infinity<double>;
     if (isZeroExt(x)) return x;
     if (signBit(x)) return invalidExt();
@@ -40,12 +42,14 @@ Extended80 rootOf(uint64_t significand, int binade) {
     return rootOf(bitsOf(normal).significand, binadeOf(normal) - 200);
 }
 
-}  // namespace
-
-[[gnu::flatten]] Extended80 sqrtExt(Extended80 x) {
+inline Extended80 sqrtExt(Extended80 x) {
     const auto [significand, signAndExponent] = bitsOf(x);
     if (signAndExponent == 0 || signAndExponent >= 0x7FFF) return specialRoot(x);
     return rootOf(significand, signAndExponent - extendedBias);
 }
+
+}  // namespace square_root
+
+using square_root::sqrtExt;
 
 }  // namespace qvx::complexfunc

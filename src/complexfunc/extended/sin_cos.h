@@ -1,10 +1,12 @@
 // sin x and cos x. With |x| = q pi/2 + r, each is sin r or cos r with a sign, by the quadrant q.
 // Both series are in r^2:  sin r = r (1 + s(r^2))  and  cos r = 1 + c(r^2).
+#pragma once
+
 #include "complexfunc/extended/reduction.h"
 #include "complexfunc/extended/series.h"
 
 namespace qvx::complexfunc {
-namespace {
+namespace sin_cos {
 
 struct constantTable {
     static constexpr int reducedFromBinade = -5;
@@ -49,30 +51,33 @@ struct constantTable {
 // With a head of 12 bits, the fourth power of that head and its products with the heads of a series are exact.
 using Reduction = AngleReduction<12>;
 
-Extended80 sineFrom(const SplitValue& r, ExtendedPair series) { return roundedTimesOnePlus(r, resplit<11>(series)); }
+inline Extended80 sineFrom(const SplitValue& r, ExtendedPair series) {
+    return roundedTimesOnePlus(r, resplit<11>(series));
+}
 
-Extended80 cosineFrom(ExtendedPair series) {
-    const ExtendedPair c = resplit<11>(series);
+inline Extended80 cosineFrom(ExtendedPair series) {
+    ExtendedPair c = resplit<11>(series);
     const auto [sum, error] = fastTwoSum(1.0L, c.head);
     return sum + (error + c.tail);
 }
 
-Extended80 quadrantSign(uint32_t quadrant) { return minusOneIf((quadrant & 2) != 0); }
+inline Extended80 quadrantSign(uint32_t quadrant) { return minusOneIf((quadrant & 2) != 0); }
 
 // sin(quadrant * pi/2 + r)
-Extended80 sineInQuadrant(uint32_t quadrant, const SplitValue& r) {
+inline Extended80 sineInQuadrant(uint32_t quadrant, const SplitValue& r) {
     const Extended80 value = quadrant % 2 == 0 ? sineFrom(r, constantTable::sine.byTwoChains(r.squared()))
                                                : cosineFrom(constantTable::cosine.byTwoChains(r.squared()));
     return value * quadrantSign(quadrant);
 }
 
-Extended80 cosineOfSmall(Extended80 x) {
+inline Extended80 cosineOfSmall(Extended80 x) {
     if (binadeOf(x) >= seriesFromBinade) return constantTable::smallCosine.s(x) + 1;
     if (isSubnormalExt(x)) signalDenormalOperand();
     return isZeroExt(x) ? 1 : inexactExt(1);
 }
 
-SineAndCosine bothOfSmall(Extended80 x) {
+[[gnu::noinline, gnu::flatten]] inline SineAndCosine bothUnreduced(Extended80 x) {
+    if (binadeOf(x) == nonFiniteBinade) return {notANumber(x), notANumber(x)};
     if (binadeOf(x) < constantTable::smallSine.fourTermsFromBinade) {
         return {constantTable::smallSine.oddFunction(x), cosineOfSmall(x)};
     }
@@ -80,31 +85,56 @@ SineAndCosine bothOfSmall(Extended80 x) {
             inOneChain(square(x), constantTable::smallCosine.fourTerms) + 1};
 }
 
-}  // namespace
-
-[[gnu::flatten]] Extended80 sinExt(Extended80 x) {
+inline Extended80 sinExt(Extended80 x) {
     if (binadeOf(x) < constantTable::reducedFromBinade) return constantTable::smallSine.oddFunction(x);
     if (binadeOf(x) == nonFiniteBinade) return notANumber(x);
     const auto [quadrant, r] = Reduction::of(magnitude(x));
     return sineInQuadrant(quadrant, r) * signFactor(x);
 }
 
-[[gnu::flatten]] Extended80 cosExt(Extended80 x) {
+inline Extended80 cosExt(Extended80 x) {
     if (binadeOf(x) < constantTable::reducedFromBinade) return cosineOfSmall(x);
     if (binadeOf(x) == nonFiniteBinade) return notANumber(x);
     const auto [quadrant, r] = Reduction::of(magnitude(x));
     return sineInQuadrant(quadrant + 1, r);
 }
 
-[[gnu::flatten]] SineAndCosine sinCosExt(Extended80 x) {
-    if (binadeOf(x) < constantTable::reducedFromBinade) return bothOfSmall(x);
-    if (binadeOf(x) == nonFiniteBinade) return {notANumber(x), notANumber(x)};
-    const auto [quadrant, r] = Reduction::of(magnitude(x));
-    const Extended80 sine = sineFrom(r, constantTable::sine.byOneChain(r.squared()));
-    const Extended80 cosine = cosineFrom(constantTable::cosine.byOneChain(r.squared()));
-    const bool even = quadrant % 2 == 0;
-    return {(even ? sine : cosine) * (quadrantSign(quadrant) * signFactor(x)),
-            (even ? cosine : sine) * quadrantSign(quadrant + 1)};
-}
+// sin x and cos x in two steps, the reduction and the series. Each is one long chain of dependent operations, and
+// the processor looks only about a hundred operations ahead: other work that is put between them runs beside them.
+class Angle {
+public:
+    explicit Angle(Extended80 angle) : x(angle), binade(binadeOf(x)), negative(signBit(x)) {
+        if (needsReduction()) reduced = Reduction::of(magnitude(x));
+    }
+
+    [[nodiscard]] SineAndCosine sinCos() const {
+        if (!needsReduction()) return bothUnreduced(x);
+        const auto [quadrant, r] = reduced;
+        const Extended80 sine = sineFrom(r, constantTable::sine.byOneChain(r.squared()));
+        const Extended80 cosine = cosineFrom(constantTable::cosine.byOneChain(r.squared()));
+        const bool even = quadrant % 2 == 0;
+        return {(even ? sine : cosine) * quadrantSign(negative ? quadrant + 2 : quadrant),
+                (even ? cosine : sine) * quadrantSign(quadrant + 1)};
+    }
+
+private:
+    [[nodiscard]] bool needsReduction() const {
+        return binade >= constantTable::reducedFromBinade && binade != nonFiniteBinade;
+    }
+
+    Extended80 x;
+    int binade;
+    bool negative;
+    ReducedAngle reduced{0, SplitValue({0, 0})};
+};
+
+inline SineAndCosine sinCosExt(Extended80 x) { return Angle(x).sinCos(); }
+
+}  // namespace sin_cos
+
+using sin_cos::Angle;
+using sin_cos::cosExt;
+using sin_cos::sinCosExt;
+using sin_cos::sinExt;
 
 }  // namespace qvx::complexfunc

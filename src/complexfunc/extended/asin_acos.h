@@ -1,9 +1,12 @@
 // asin x and acos x = pi/2 - asin x. Below 1/2 a series gives asin x; from there, with r = sqrt((1 - |x|) / 2),
 // acos |x| = 2 asin r.
+#pragma once
+
 #include "complexfunc/extended/series.h"
+#include "complexfunc/extended/sqrt.h"
 
 namespace qvx::complexfunc {
-namespace {
+namespace asin_acos {
 
 struct constantTable {
     static constexpr ExtendedPair halfPi{extendedFromBits(0x3FFF, 0xC90FDAA200000000),
@@ -45,33 +48,33 @@ struct constantTable {
 };
 
 // s(r^2), for an r whose head has 12 bits.
-ExtendedPair asinExcess(const SplitValue& r) {
-    const SplitValue z = r.squared();
+inline ExtendedPair asinExcess(const SplitValue& r) {
+    SplitValue z = r.squared();
     if (magnitude(r.value) >= 0.25) return shortenHead<12>(constantTable::upToHalf.byTwoChains(z));
     return {constantTable::sixthHead * z.head,
             constantTable::sixthHead * z.tail + inTwoChains(z.value, z.squared().value, constantTable::belowQuarter)};
 }
 
-ExtendedPair asinOf(const SplitValue& r) { return timesOnePlus(r, asinExcess(r)); }
-ExtendedPair asinBelowHalf(Extended80 x) { return asinOf({x, splitLeading<12>(x)}); }
+inline ExtendedPair asinOf(const SplitValue& r) { return timesOnePlus(r, asinExcess(r)); }
+inline ExtendedPair asinBelowHalf(Extended80 x) { return asinOf({x, splitLeading<12>(x)}); }
 
-SplitValue halfAngleSine(Extended80 x) {
+inline SplitValue halfAngleSine(Extended80 x) {
     const Extended80 w = (1 - magnitude(x)) * 0.5;
     return refineRoot(splitLeading<32>(w), splitLeading<12>(sqrtExt(w)));
 }
 
 // acos |x|, for |x| from 1/2 to below 1.
-ExtendedPair doubledHalfAngle(Extended80 x) {
+inline ExtendedPair doubledHalfAngle(Extended80 x) {
     const auto [head, tail] = asinOf(halfAngleSine(x));
     return {2 * head, 2 * tail};
 }
 
-Extended80 subtract(ExtendedPair constant, ExtendedPair angle) {
+inline Extended80 subtract(ExtendedPair constant, ExtendedPair angle) {
     const auto [difference, error] = fastTwoSum(constant.head, -angle.head);
     return difference + (error + (constant.tail - angle.tail));
 }
 
-Extended80 acosOfSmall(Extended80 x) {
+[[gnu::noinline, gnu::flatten]] inline Extended80 acosOfSmall(Extended80 x) {
     const auto [halfPiHead, halfPiTail] = constantTable::halfPi;
     if (binadeOf(x) < seriesFromBinade) return halfPiHead + (halfPiTail - x);
     const Extended80 excess = constantTable::smallAsin.s(x) * x;
@@ -80,9 +83,7 @@ Extended80 acosOfSmall(Extended80 x) {
     return (halfPiTail - (tail + excess)) + (halfPiHead - head);
 }
 
-}  // namespace
-
-[[gnu::flatten]] Extended80 asinExt(Extended80 x) {
+inline Extended80 asinExt(Extended80 x) {
     const int binade = binadeOf(x);
     if (binade < constantTable::splitFromBinade) return constantTable::smallAsin.oddFunction(x);
     if (binade < -1) return sumOf(asinBelowHalf(x));
@@ -90,14 +91,19 @@ Extended80 acosOfSmall(Extended80 x) {
     return magnitude(x) == 1 ? inexactExt(piExt / 2) * x : notANumber(x);
 }
 
-[[gnu::flatten]] Extended80 acosExt(Extended80 x) {
+inline Extended80 acosExt(Extended80 x) {
     const int binade = binadeOf(x);
     if (binade < constantTable::splitFromBinade) return acosOfSmall(x);
     if (binade < -1) return subtract(constantTable::halfPi, asinBelowHalf(x));
     if (binade >= 0) return x == 1 ? 0 : x == -1 ? inexactExt(piExt) : notANumber(x);
     if (signBit(x)) return subtract(constantTable::pi, doubledHalfAngle(x));
-    const SplitValue r = halfAngleSine(x);
+    SplitValue r = halfAngleSine(x);
     return 2 * roundedTimesOnePlus(r, asinExcess(r));
 }
+
+}  // namespace asin_acos
+
+using asin_acos::acosExt;
+using asin_acos::asinExt;
 
 }  // namespace qvx::complexfunc

@@ -2,11 +2,13 @@
 //
 // For 0 < u <= v and c = round(128 u / v) / 128,  atan(u/v) = atan c + atan q  with  q = (u - c v) / (v + c u).
 // A table holds atan c, already carried into each octant of the upper half plane.
+#pragma once
+
 #include "complexfunc/extended/series.h"
 #include "complexfunc/tables/extended_atan.h"
 
 namespace qvx::complexfunc {
-namespace {
+namespace arctangent {
 
 struct constantTable {
     static constexpr Extended80 threeQuartersPi = extendedFromBits(0x4000, 0x96CBE3F9990E91A8);
@@ -31,31 +33,31 @@ struct constantTable {
 };
 
 // atan q - q, by each of the three.
-Extended80 excessByFourTerms(Extended80 q, Extended80 qSquared) {
+inline Extended80 excessByFourTerms(Extended80 q, Extended80 qSquared) {
     return q * inTwoChains(qSquared, constantTable::fourTerms);
 }
-Extended80 excessByTwoTerms(Extended80 q) { return q * square(q) * horner(square(q), constantTable::twoTerms); }
-Extended80 excessByOneTerm(Extended80 q) { return ((constantTable::oneTerm * q) * q) * q; }
+inline Extended80 excessByTwoTerms(Extended80 q) { return q * square(q) * horner(square(q), constantTable::twoTerms); }
+inline Extended80 excessByOneTerm(Extended80 q) { return ((constantTable::oneTerm * q) * q) * q; }
 
-Extended80 atanOfSmall(Extended80 q) { return q + excessByFourTerms(q, square(q)); }
+inline Extended80 atanOfSmall(Extended80 q) { return q + excessByFourTerms(q, square(q)); }
 
-Extended80 plusTableAngle(Extended80 small, int index) {
+inline Extended80 plusTableAngle(Extended80 small, int index) {
     return (small + atanAngleTable[index].tail) + atanAngleTable[index].head;
 }
 
 // ---- One argument
 
 // The table's angle, plus atan(numerator / denominator).
-Extended80 atanByTable(int index, ExtendedPair numerator, ExtendedPair denominator) {
-    const SplitValue r = reciprocalOf<16>(denominator);
-    const SplitValue q({r.head * numerator.head, numerator.tail * r.value + numerator.head * r.tail});
+inline Extended80 atanByTable(int index, ExtendedPair numerator, ExtendedPair denominator) {
+    SplitValue r = reciprocalOf<16>(denominator);
+    SplitValue q({r.head * numerator.head, numerator.tail * r.value + numerator.head * r.tail});
     const Extended80 low = excessByFourTerms(q.value, square(q.value)) + q.tail;
     const auto [head, tail] = atanAngleTable[index];
     const Extended80 sum = splitLeading<32>(head + q.head).head;
     return sum + ((q.head + (head - sum)) + (low + tail));
 }
 
-Extended80 atanOfModerate(Extended80 a) {
+inline Extended80 atanOfModerate(Extended80 a) {
     const auto [head, tail] = splitLeading<16>(a);
     const Extended80 steps =
         nearestInteger(a < 1 ? constantTable::stepsPerOctant * a : constantTable::stepsPerOctant / a);
@@ -69,7 +71,7 @@ Extended80 atanOfModerate(Extended80 a) {
 }
 
 // pi/2 + atan(-1/a)
-Extended80 atanOfLarge(Extended80 a) {
+inline Extended80 atanOfLarge(Extended80 a) {
     const int binade = binadeOf(a);
     if (binade >= 65) return inexactExt(piExt / 2);
     const Extended80 q = -1 / a;
@@ -80,16 +82,16 @@ Extended80 atanOfLarge(Extended80 a) {
 // ---- Two arguments. The angles are those of (x, |y|).
 
 // The angle is measured from the nearest half axis, given by its index, in the direction of growing or falling index.
-Extended80 angleByTable(Extended80 u, Extended80 v, int axis, bool falling) {
+inline Extended80 angleByTable(Extended80 u, Extended80 v, int axis, bool falling) {
     const Extended80 steps = nearestInteger(constantTable::stepsPerOctant * u / v);
     const int n = static_cast<int>(steps);
     const Extended80 c = steps * (1.0 / constantTable::stepsPerOctant);
     const auto [uHead, uTail] = splitLeading<16>(u);
     const auto [vHead, vTail] = splitLeading<16>(v);
-    const ExtendedPair numerator{uHead - c * vHead, uTail - c * vTail};
-    const SplitValue r = reciprocalOf<16>({vHead + c * uHead, vTail + c * uTail});
+    ExtendedPair numerator{uHead - c * vHead, uTail - c * vTail};
+    SplitValue r = reciprocalOf<16>({vHead + c * uHead, vTail + c * uTail});
 
-    const SplitValue q({r.head * numerator.head, r.head * numerator.tail + r.tail * sumOf(numerator)});
+    SplitValue q({r.head * numerator.head, r.head * numerator.tail + r.tail * sumOf(numerator)});
     const Extended80 low = excessByFourTerms(q.value, q.squared().value) + q.tail;
 
     const Extended80 direction = minusOneIf(falling);
@@ -99,35 +101,41 @@ Extended80 angleByTable(Extended80 u, Extended80 v, int axis, bool falling) {
 }
 
 // Here the quotient is nearly the result, so it is needed to more than 64 bits.
-Extended80 angleNearZero(Extended80 u, Extended80 v) {
-    const SplitValue r = reciprocalOf<32>(splitLeading<32>(v));
+inline Extended80 angleNearZero(Extended80 u, Extended80 v) {
+    SplitValue r = reciprocalOf<32>(splitLeading<32>(v));
     const auto [uHead, uTail] = splitLeading<32>(u);
     const Extended80 q = u / v;
     return r.head * uHead + ((r.head * uTail + u * r.tail) + excessByFourTerms(q, square(q)));
 }
 
-// For finite, nonzero coordinates: x, and b = |y|.
-Extended80 angleOf(Extended80 b, Extended80 x, int binadesApart) {
-    const Extended80 a = magnitude(x);
-    const bool left = signBit(x);
+// For a ratio u/v too small for the table.
+[[gnu::noinline, gnu::flatten]] inline Extended80 angleNearAxis(Extended80 u, Extended80 v, int axis, bool falling,
+                                                                int binadesApart) {
+    if (binadesApart <= -seriesFromBinade) {
+        return axis == 0 ? angleNearZero(u, v) : plusTableAngle(minusOneIf(falling) * atanOfSmall(u / v), axis);
+    }
+    if (axis != 0) return inexactExt(axis == constantTable::rightAngle ? piExt / 2 : piExt);
+    const Extended80 q = u / v;
+    keepFlagsOf(binadeOf(q) == zeroOrSubnormalBinade ? underflowExt() : inexactExt(1));
+    return q;
+}
+
+// For finite, nonzero coordinates: b = |y|, a = |x|, and whether x is negative.
+inline Extended80 angleOf(Extended80 b, Extended80 a, bool left, int binadesApart) {
     const bool steep = a <= b;
     const int axis = steep ? constantTable::rightAngle : left ? constantTable::straightAngle : 0;
     const bool falling = steep != left;
     const Extended80 u = steep ? a : b;
     const Extended80 v = steep ? b : a;
 
-    if (binadesApart <= constantTable::tableBinades) return angleByTable(u, v, axis, falling);
-    if (binadesApart <= -seriesFromBinade) {
-        return axis == 0 ? angleNearZero(u, v) : plusTableAngle(minusOneIf(falling) * atanOfSmall(u / v), axis);
+    if (binadesApart > constantTable::tableBinades) [[unlikely]] {
+        return angleNearAxis(u, v, axis, falling, binadesApart);
     }
-    if (axis != 0) return inexactExt(steep ? piExt / 2 : piExt);
-    const Extended80 q = u / v;
-    keepFlagsOf(binadeOf(q) == zeroOrSubnormalBinade ? underflowExt() : inexactExt(1));
-    return q;
+    return angleByTable(u, v, axis, falling);
 }
 
 // Where a coordinate is zero or infinite.
-Extended80 limitAngle(Extended80 y, Extended80 x) {
+inline Extended80 limitAngle(Extended80 y, Extended80 x) {
     if (isSubnormalExt(x) || isSubnormalExt(y)) signalDenormalOperand();
     const bool infiniteX = binadeOf(x) == nonFiniteBinade;
     const bool infiniteY = binadeOf(y) == nonFiniteBinade;
@@ -136,9 +144,9 @@ Extended80 limitAngle(Extended80 y, Extended80 x) {
     return inexactExt(piExt / 2);
 }
 
-int distance(int first, int second) { return first < second ? second - first : first - second; }
+inline int distance(int first, int second) { return first < second ? second - first : first - second; }
 
-[[gnu::cold, gnu::noinline]] Extended80 atan2OfExtreme(Extended80 y, Extended80 x) {
+[[gnu::cold, gnu::noinline]] inline Extended80 atan2OfExtreme(Extended80 y, Extended80 x) {
     if (isNaNExt(x) || isNaNExt(y)) return x * y;
     if (isZeroExt(x) || isZeroExt(y) || binadeOf(x) == nonFiniteBinade || binadeOf(y) == nonFiniteBinade) {
         return limitAngle(y, x) * signFactor(y);
@@ -149,14 +157,14 @@ int distance(int first, int second) { return first < second ? second - first : f
     const Extended80 scale = powerOfTwoExt(bothSmall ? extreme : bothLarge ? -extreme : 0);
     x *= scale;
     y *= scale;
-    return angleOf(magnitude(y), x, distance(binadeOf(x), binadeOf(y))) * signFactor(y);
+    return angleOf(magnitude(y), magnitude(x), signBit(x), distance(binadeOf(x), binadeOf(y))) * signFactor(y);
 }
 
-bool isExtreme(Extended80 x) { return distance(binadeOf(x), 0) >= constantTable::extremeBinade; }
+inline bool isExtreme(int binade) { return distance(binade, 0) >= constantTable::extremeBinade; }
 
-}  // namespace
+// ---- The functions
 
-[[gnu::flatten]] Extended80 atanExt(Extended80 x) {
+inline Extended80 atanExt(Extended80 x) {
     const int binade = binadeOf(x);
     if (binade < seriesFromBinade) return firstTermOnly(x);
     if (binade < -18) return x + excessByOneTerm(x);
@@ -166,9 +174,18 @@ bool isExtreme(Extended80 x) { return distance(binadeOf(x), 0) >= constantTable:
     return isNaNExt(x) ? quiet(x) : atanOfLarge(magnitude(x)) * signFactor(x);
 }
 
-[[gnu::flatten]] Extended80 atan2Ext(Extended80 y, Extended80 x) {
-    if (isExtreme(x) || isExtreme(y)) return atan2OfExtreme(y, x);
-    return angleOf(magnitude(y), x, distance(binadeOf(x), binadeOf(y))) * signFactor(y);
+inline Extended80 atan2Ext(Extended80 y, Extended80 x) {
+    const int xBinade = binadeOf(x);
+    const bool left = signBit(x);
+    const int yBinade = binadeOf(y);
+    const bool below = signBit(y);
+    if (isExtreme(xBinade) || isExtreme(yBinade)) return atan2OfExtreme(y, x);
+    return angleOf(magnitude(y), magnitude(x), left, distance(xBinade, yBinade)) * minusOneIf(below);
 }
+
+}  // namespace arctangent
+
+using arctangent::atan2Ext;
+using arctangent::atanExt;
 
 }  // namespace qvx::complexfunc

@@ -1,8 +1,10 @@
 // sinh x and cosh x: by their series below 1/2, and from there as (e^a -+ e^-a) / 2 with a = |x|.
+#pragma once
+
 #include "complexfunc/extended/exp_table_step.h"
 
 namespace qvx::complexfunc {
-namespace {
+namespace sinh_cosh {
 
 struct constantTable {
     static constexpr int splitFromBinade = -5;
@@ -47,12 +49,12 @@ struct constantTable {
 
 // ---- Below 2^-5
 
-Extended80 coshOfSmall(Extended80 x) {
+inline Extended80 coshOfSmall(Extended80 x) {
     return (binadeOf(x) < seriesFromBinade ? magnitude(x) : constantTable::smallCosh.s(x)) + 1;
 }
 
 // Both functions change their fit where cosh does.
-SineAndCosine bothOfSmall(Extended80 x) {
+[[gnu::noinline, gnu::flatten]] inline SineAndCosine bothOfSmall(Extended80 x) {
     constexpr const ShortSeries& sinh = constantTable::smallSinh;
     constexpr const ShortSeries& cosh = constantTable::smallCosh;
     const int binade = binadeOf(x);
@@ -67,19 +69,19 @@ SineAndCosine bothOfSmall(Extended80 x) {
 
 // ---- Below 1/2. `rest` is x^2 times the function's remaining series.
 
-SplitValue splitArgument(Extended80 x) { return {x, splitAtPlace<-15>(x)}; }
+inline SplitValue splitArgument(Extended80 x) { return {x, splitAtPlace<-15>(x)}; }
 
-Extended80 sinhBySeries(const SplitValue& x, Extended80 rest) {
-    const SplitValue z = x.squared();
+inline Extended80 sinhBySeries(const SplitValue& x, Extended80 rest) {
+    SplitValue z = x.squared();
     const Extended80 cubicHead = constantTable::sixthHead * z.head;
     const Extended80 low = (z.tail * constantTable::sixthHead + rest) * x.value + x.tail * cubicHead;
     const auto [sum, error] = fastTwoSum(x.head, cubicHead * x.head);
     return sum + ((x.tail + low) + error);
 }
 
-Extended80 coshBySeries(const SplitValue& x, Extended80 rest) {
+inline Extended80 coshBySeries(const SplitValue& x, Extended80 rest) {
     constexpr Extended80 c = constantTable::twentyFourthHead;
-    const SplitValue z = x.squared();
+    SplitValue z = x.squared();
     const Extended80 low = ((rest + c * z.tail) * square(x.value) + z.tail * (c * z.head)) + 0.5 * z.tail;
     const Extended80 quartic = c * z.head * z.head;
     const Extended80 head = splitAtPlace<-15>(quartic + 0.5 * z.head).head;
@@ -96,7 +98,7 @@ struct ExpOfRemainder {
 
     explicit ExpOfRemainder(const ExpTableStep& step) {
         constexpr auto& series = ExpTableStep::constantTable::series;
-        const SplitValue r = step.withHead(step.rounded());
+        SplitValue r = step.withHead(step.rounded());
         const Extended80 z = square(r.value);
         head = r.head;
         even = inOneChain(z, evenTerms(series));
@@ -105,63 +107,68 @@ struct ExpOfRemainder {
 };
 
 // scale * power * (1 + rHead + p)
-ExtendedPair oneSide(HeadTail<double> power, Extended80 rHead, Extended80 p, Extended80 scale) {
+inline ExtendedPair oneSide(HeadTail<double> power, Extended80 rHead, Extended80 p, Extended80 scale) {
     const Extended80 head = power.head;
     const Extended80 tail = power.tail;
     const auto [sum, error] = fastTwoSum(head, head * rHead);
     return {sum * scale, ((error + tail) + (tail * rHead + (tail + head) * p)) * scale};
 }
 
-Extended80 add(ExtendedPair larger, ExtendedPair smaller) {
+inline Extended80 add(ExtendedPair larger, ExtendedPair smaller) {
     const auto [sum, error] = fastTwoSum(larger.head, smaller.head);
     return sum + ((larger.tail + smaller.tail) + error);
 }
 
 // e^a / 2. The scale is applied as two factors, since 2^m may be too large for the format.
-[[gnu::noinline, gnu::flatten]] Extended80 halfExp(Extended80 a) {
+[[gnu::noinline, gnu::flatten]] inline Extended80 halfExp(Extended80 a) {
     if (a > constantTable::largestArgument) return overflowExt();
-    const ExpTableStep step(a);
-    const ExpOfRemainder r(step);
+    ExpTableStep step(a);
+    ExpOfRemainder r(step);
     const auto [head, tail] = step.combine(r.head, r.even + r.odd);
     const Extended80 scale = powerOfTwoExt(step.m() - 33);
     return (head * scale) * 0x1p32 + (tail * scale) * 0x1p32;
 }
 
-SineAndCosine bothByTable(Extended80 x) {
+inline SineAndCosine bothByTable(Extended80 x) {
     const Extended80 a = magnitude(x);
     if (binadeOf(x) == nonFiniteBinade) return {quiet(x), isNaNExt(x) ? quiet(x) : a};
     if (a >= constantTable::oneSidedFrom) {
         const Extended80 cosh = halfExp(a);
         return {cosh * signFactor(x), cosh};
     }
-    const ExpTableStep step(a);
-    const ExpOfRemainder r(step);
-    const ExtendedPair rising = oneSide(step.power(), r.head, r.even + r.odd, powerOfTwo<float>(step.m() - 1));
-    const ExtendedPair falling =
-        oneSide(step.inversePower(), -r.head, r.even - r.odd, powerOfTwo<float>(-step.m() - 1));
+    ExpTableStep step(a);
+    ExpOfRemainder r(step);
+    ExtendedPair rising = oneSide(step.power(), r.head, r.even + r.odd, powerOfTwo<float>(step.m() - 1));
+    ExtendedPair falling = oneSide(step.inversePower(), -r.head, r.even - r.odd, powerOfTwo<float>(-step.m() - 1));
     return {add(rising, {-falling.head, -falling.tail}) * signFactor(x), add(rising, falling)};
 }
 
-}  // namespace
+// ---- The functions
 
-[[gnu::flatten]] Extended80 sinhExt(Extended80 x) {
+inline Extended80 sinhExt(Extended80 x) {
     if (binadeOf(x) >= constantTable::tableFromBinade) return bothByTable(x).sine;
     if (binadeOf(x) < constantTable::splitFromBinade) return constantTable::smallSinh.oddFunction(x);
     return sinhBySeries(splitArgument(x), inTwoChains(square(x), constantTable::sinhRest));
 }
 
-[[gnu::flatten]] Extended80 coshExt(Extended80 x) {
+inline Extended80 coshExt(Extended80 x) {
     if (binadeOf(x) >= constantTable::tableFromBinade) return bothByTable(x).cosine;
     if (binadeOf(x) < constantTable::splitFromBinade) return coshOfSmall(x);
     return coshBySeries(splitArgument(x), inTwoChains(square(x), constantTable::coshRest));
 }
 
-[[gnu::flatten]] SineAndCosine sinhCoshExt(Extended80 x) {
+inline SineAndCosine sinhCoshExt(Extended80 x) {
     if (binadeOf(x) >= constantTable::tableFromBinade) return bothByTable(x);
     if (binadeOf(x) < constantTable::splitFromBinade) return bothOfSmall(x);
-    const SplitValue parts = splitArgument(x);
+    SplitValue parts = splitArgument(x);
     return {sinhBySeries(parts, inOneChain(square(x), constantTable::sinhRest)),
             coshBySeries(parts, inOneChain(square(x), constantTable::coshRest))};
 }
+
+}  // namespace sinh_cosh
+
+using sinh_cosh::coshExt;
+using sinh_cosh::sinhCoshExt;
+using sinh_cosh::sinhExt;
 
 }  // namespace qvx::complexfunc
