@@ -22,6 +22,7 @@ TEST(Exports, TheHeaderAndTheCatalogueHaveTheSameNames) {
     std::multiset<std::string> catalogued{"qvxenGetLibVersion"};
     for (const Export& function : allExports()) catalogued.insert(function.name);
     EXPECT_EQ(declared, catalogued);
+    EXPECT_EQ(declared.size(), 385);
 }
 
 TEST(Exports, OnlyTheNamesOfASharedEntryShareAnAddress) {
@@ -34,6 +35,7 @@ TEST(Exports, OnlyTheNamesOfASharedEntryShareAnAddress) {
         EXPECT_EQ(addressOfEntry.emplace(entry, address).first->second, address) << function.name;
         EXPECT_EQ(entryAtAddress.emplace(address, entry).first->second, entry) << function.name;
     }
+    EXPECT_EQ(entryAtAddress.size(), 324);
 }
 
 TEST(Exports, TheVersionQueryGivesOneConstantRecord) {

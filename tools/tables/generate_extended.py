@@ -90,8 +90,7 @@ with Header(__file__, "complexfunc/tables/extended_sqrt.h") as header:
 with Header(__file__, "complexfunc/tables/extended_log.h") as header:
     reciprocals = [to_multiple(256 / (mpf(256.5) + j), -11) for j in range(256)]
     logarithms = [-mp.log(r) for r in reciprocals]
-    header.table("r = 1/(1 + (j + 1/2)/256) as a multiple of 2^-11.", "float", "logReciprocalTable", f32, reciprocals)
-    header.table("-ln r, with heads of 40 bits.", "HeadTail<double>", "logValueTable", f64,
+    header.table("-ln r for each of the midpointReciprocals r, with heads of 40 bits.", "HeadTail<double>", "logValueTable", f64,
                  (head_and_tail(x, LOG_HEADS.get(j, to_precision(x, 40)), f64) for j, x in enumerate(logarithms)))
     header.table("-ln r with its parts in the other order: the remainder, then the leading 21 bits.",
                  "HeadTail<double>", "asinhLogTable", f64, map(asinh_log_row, logarithms))

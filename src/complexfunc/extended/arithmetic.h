@@ -1,7 +1,7 @@
 // What the extended-precision functions share: bit patterns, splits, and the results that exist to raise a flag.
 #pragma once
 
-#include "core/formula.h"
+#include "core/circle.h"
 #include "core/x87.h"
 
 namespace qvx::complexfunc {
@@ -11,10 +11,7 @@ using ExtendedPair = HeadTail<Extended80>;
 inline constexpr Extended80 piExt = extendedFromBits(0x4000, 0xC90FDAA22168C235);
 
 // A function with two results orders its sums differently, and may differ from the single ones in the last bit.
-struct SineAndCosine {
-    Extended80 sine;
-    Extended80 cosine;
-};
+using SineAndCosine = qvx::SineAndCosine<Extended80>;
 
 inline Extended80 absExt(Extended80 x) { return magnitude(x); }
 inline Extended80 absDoubleExt(double x) { return magnitude(toExtended(x)); }

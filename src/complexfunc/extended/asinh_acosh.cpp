@@ -90,7 +90,7 @@ Extended80 acoshOfOnePlus(Extended80 excess) {
     SplitValue t(excess, splitLeading<12>(excess));
     SplitValue root = refineRoot({2 * t.head, 2 * t.tail}, splitLeading<12>(sqrtExt(2 * excess)));
     if (excess < 0x1p-9)
-        return root.head + (inTwoChains(excess, constantTable::acoshVeryNearOne) * root.value + root.tail);
+        return root.head + (seriesInHalves(excess, constantTable::acoshVeryNearOne) * root.value + root.tail);
     return sumOf(timesOnePlus(root, roundHeadAtPlace<-11>(constantTable::acoshNearOne.byTwoChains(t))));
 }
 

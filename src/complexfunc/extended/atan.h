@@ -34,7 +34,7 @@ struct constantTable {
 
 // atan q - q, by each of the three.
 inline Extended80 excessByFourTerms(Extended80 q, Extended80 qSquared) {
-    return q * inTwoChains(qSquared, constantTable::fourTerms);
+    return q * seriesInHalves(qSquared, constantTable::fourTerms);
 }
 inline Extended80 excessByTwoTerms(Extended80 q) { return q * square(q) * horner(square(q), constantTable::twoTerms); }
 inline Extended80 excessByOneTerm(Extended80 q) { return ((constantTable::oneTerm * q) * q) * q; }

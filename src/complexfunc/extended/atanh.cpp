@@ -48,7 +48,7 @@ ExtendedPair quotient(Extended80 a) {
         SplitValue r(x, splitLeading<12>(x));
         return sumOf(timesOnePlus(r, roundHeadAtPlace<-15>(constantTable::belowQuarter.byTwoChains(r.squared()))));
     }
-    if (binade >= -12) return x + x * inTwoChains(square(x), constantTable::fourTerms);
+    if (binade >= -12) return x + x * seriesInHalves(square(x), constantTable::fourTerms);
     if (binade >= -18) return x + x * square(x) * horner(square(x), constantTable::twoTerms);
     if (binade >= seriesFromBinade) return x + ((constantTable::oneTerm * x) * x) * x;
     return firstTermOnly(x);

@@ -34,7 +34,7 @@ struct constantTable {
     if (binade < -18) return (x + inOneChain(x, constantTable::twoTerms) * x) + 1;
 
     const Extended80 z = square(x);
-    const Extended80 higherTerms = binade < -11 ? inTwoChains(x, constantTable::fourTerms) * x
+    const Extended80 higherTerms = binade < -11 ? seriesInHalves(x, constantTable::fourTerms) * x
                                                 : inOneChain(z, oddTerms(constantTable::eightTerms)) * x +
                                                       inOneChain(z, evenTerms(constantTable::eightTerms));
     const auto [sum, error] = fastTwoSum(1.0L, x);

@@ -54,7 +54,7 @@ inline ExtendedPair relativeExcess(const SplitValue& t, const ExtendedPolynomial
 [[gnu::noinline, gnu::flatten]] inline Extended80 logNearOne(Extended80 x) {
     SplitValue t(x - 1, splitLeading<12>(x - 1));
     if (within(keyOf(x), constantTable::veryNearOne)) {
-        return t.value + square(t.value) * evenPlusOdd(t.value, constantTable::logFourTerms);
+        return t.value + square(t.value) * hornerInHalves(t.value, constantTable::logFourTerms);
     }
     ExtendedPair w = relativeExcess(t, constantTable::logRest);
     const auto [sum, error] = fastTwoSum(t.head, t.head * w.head);
@@ -74,7 +74,7 @@ inline Extended80 log1pNearZero(Extended80 x) {
     if (binade < seriesFromBinade) return firstTermOnly(x);
     if (binade < -38) return x + (-0.5 * x) * x;
     if (binade < -25) return x + inOneChain(x, constantTable::log1pTwoTerms) * x;
-    if (binade < -14) return x + inTwoChains(x, constantTable::log1pFourTerms) * x;
+    if (binade < -14) return x + seriesInHalves(x, constantTable::log1pFourTerms) * x;
 
     SplitValue t(x, splitLeading<12>(x));
     ExtendedPair w = relativeExcess(t, constantTable::log1pRest);

@@ -5,6 +5,7 @@
 
 #include "complexfunc/extended/series.h"
 #include "complexfunc/tables/extended_log.h"
+#include "core/tables/midpoint_log.h"
 
 namespace qvx::complexfunc {
 
@@ -15,9 +16,9 @@ public:
     // ln(2^k m). The head of m has at most 53 bits, and `significand` is that of m rounded.
     static Extended80 of(ExtendedPair m, uint64_t significand, int k, const Table& logarithms = logValueTable) {
         const auto j = static_cast<int>(significand >> 55 & 0xFF);
-        const Extended80 r = logReciprocalTable[j];
+        const Extended80 r = midpointReciprocals[j];
         ExtendedPair s{m.head * r - 1, m.tail * r};
-        const Extended80 higherTerms = square(sumOf(s)) * evenPlusOdd(sumOf(s), constantTable::series);
+        const Extended80 higherTerms = square(sumOf(s)) * hornerInHalves(sumOf(s), constantTable::series);
         const Extended80 exponent = k;
         return (s.head + (exponent * constantTable::ln2.head + logarithms[j].head)) +
                ((s.tail + higherTerms) + (exponent * constantTable::ln2.tail + logarithms[j].tail));

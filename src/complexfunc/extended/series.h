@@ -14,20 +14,10 @@ Extended80 inOneChain(Extended80 z, const ExtendedPolynomial<Degree>& p) {
     return horner(z, p) * z;
 }
 
-// z p(z), as two independent chains in z^2.
+// seriesInHalves, where z^2 is known better than as the rounded square.
 template <int Degree>
 Extended80 inTwoChains(Extended80 z, Extended80 zSquared, const ExtendedPolynomial<Degree>& p) {
     return horner(zSquared, evenTerms(p)) * z + horner(zSquared, oddTerms(p)) * zSquared;
-}
-template <int Degree>
-Extended80 inTwoChains(Extended80 z, const ExtendedPolynomial<Degree>& p) {
-    return inTwoChains(z, square(z), p);
-}
-
-// p(z) in the same manner.
-template <int Degree>
-Extended80 evenPlusOdd(Extended80 z, const ExtendedPolynomial<Degree>& p) {
-    return horner(square(z), evenTerms(p)) + horner(square(z), oddTerms(p)) * z;
 }
 
 // A function near zero, as x (1 + s(x^2)) or as 1 + s(x^2). Each band of |x| has its own fit of s(z) / z.
@@ -39,7 +29,7 @@ struct ShortSeries {
     int fourTermsFromBinade;
 
     [[nodiscard]] Extended80 s(Extended80 x) const {
-        if (binadeOf(x) >= fourTermsFromBinade) return inTwoChains(square(x), fourTerms);
+        if (binadeOf(x) >= fourTermsFromBinade) return seriesInHalves(square(x), fourTerms);
         if (binadeOf(x) >= twoTermsFromBinade) return inOneChain(square(x), twoTerms);
         return (oneTerm * x) * x;
     }

@@ -148,13 +148,13 @@ inline SineAndCosine bothByTable(Extended80 x) {
 inline Extended80 sinhExt(Extended80 x) {
     if (binadeOf(x) >= constantTable::tableFromBinade) return bothByTable(x).sine;
     if (binadeOf(x) < constantTable::splitFromBinade) return constantTable::smallSinh.oddFunction(x);
-    return sinhBySeries(splitArgument(x), inTwoChains(square(x), constantTable::sinhRest));
+    return sinhBySeries(splitArgument(x), seriesInHalves(square(x), constantTable::sinhRest));
 }
 
 inline Extended80 coshExt(Extended80 x) {
     if (binadeOf(x) >= constantTable::tableFromBinade) return bothByTable(x).cosine;
     if (binadeOf(x) < constantTable::splitFromBinade) return coshOfSmall(x);
-    return coshBySeries(splitArgument(x), inTwoChains(square(x), constantTable::coshRest));
+    return coshBySeries(splitArgument(x), seriesInHalves(square(x), constantTable::coshRest));
 }
 
 inline SineAndCosine sinhCoshExt(Extended80 x) {

@@ -38,7 +38,7 @@ struct constantTable {
 };
 
 // tan r / r - 1
-ExtendedPair tangentExcess(Extended80 r) { return splitLeading<16>(inTwoChains(square(r), constantTable::tangent)); }
+ExtendedPair tangentExcess(Extended80 r) { return splitLeading<16>(seriesInHalves(square(r), constantTable::tangent)); }
 
 Extended80 minusCotangentBySeries(const SplitValue& r) {
     SplitValue pole = reciprocalOf<16>({-r.head, -r.tail});

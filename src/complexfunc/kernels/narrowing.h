@@ -23,12 +23,10 @@ Complex signalIfSubnormal(Complex z) {
 }
 
 // Exact. A signalling NaN is made quiet.
-inline Complex64fc widenComplex32fc(Complex32fc z) {
-    return {roundTo<double>(toExtended(z.re)), roundTo<double>(toExtended(z.im))};
-}
+inline Complex64fc widenComplex32fc(Complex32fc z) { return {throughX87<double>(z.re), throughX87<double>(z.im)}; }
 
 inline Complex32fc narrowComplex32fc(Complex64fc z) {
-    return signalIfSubnormal(Complex32fc{roundTo<float>(toExtended(z.re)), roundTo<float>(toExtended(z.im))});
+    return signalIfSubnormal(Complex32fc{throughX87<float>(z.re), throughX87<float>(z.im)});
 }
 
 }  // namespace qvx::complexfunc

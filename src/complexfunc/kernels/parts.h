@@ -8,9 +8,9 @@
 
 namespace qvx::complexfunc {
 
-inline constexpr double pi64 = 0x400921FB54442D18_f64;
-inline constexpr double halfPi64 = 0x3FF921FB54442D18_f64;
-inline constexpr double quarterPi64 = 0x3FE921FB54442D18_f64;
+inline constexpr double pi64 = std::numbers::pi;
+inline constexpr double halfPi64 = pi64 / 2;
+inline constexpr double quarterPi64 = pi64 / 4;
 inline constexpr double threeQuartersPi64 = 0x4002D97C7F3321D2_f64;
 
 // Parts are classified by their bits: an SSE comparison would follow denormals-are-zero.
