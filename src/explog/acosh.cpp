@@ -18,10 +18,17 @@ struct Acosh {
     }
 };
 
+// t, which is x - 1 near 1 and x^2 - 1 elsewhere, and its root.
+template <class V>
+struct Root {
+    V t;
+    V root;
+};
+
 // The class supplies its constantTable and root(t).
 template <class Class>
 struct AcoshByOctave : Acosh<float> {
-    using Loop = VectorFallback<8, OneLaneTail>;
+    using Loop = StagedLoop<8, RedoInVectors, OneLaneTail>;
 
     static constexpr float seriesLimit = 1.5f;
     static constexpr float fastLimit = 0x1p64f;
@@ -38,12 +45,18 @@ struct AcoshByOctave : Acosh<float> {
     static Mask32x4 below(F32x4 x, float bound) { return asSigned(bitsOf(x)) < asSigned(bitsOf(F32x4(bound))); }
 
     // Below 1, the root of the negative t is the default NaN, and so is the result.
-    static F32x4 fastPath(F32x4 x) {
-        const Mask32x4 nearOne = below(x, seriesLimit);
-        const F32x4 t = select(nearOne, x, square(x)) - 1.0f;
-        const F32x4 root = Class::root(t);
-        return select(nearOne, horner(t, Class::constantTable::series) * root, log(root + x, 0));
+    static Root<F32x4> takeRoot(F32x4 x) {
+        const F32x4 t = select(below(x, seriesLimit), x, square(x)) - 1.0f;
+        return {t, Class::root(t)};
     }
+
+    static F32x4 fromRoot(const Root<F32x4>& taken, F32x4 x) {
+        const auto [t, root] = taken;
+        return select(below(x, seriesLimit), horner(t, Class::constantTable::series) * root, log(root + x, 0));
+    }
+
+    using Stages = Pipeline<takeRoot, fromRoot>;
+    static F32x4 fastPath(F32x4 x) { return Stages::inTurn(x); }
 
     static F32x4 specialPath(F32x4 x) {
         const F32x4 y = unless(bitsOf(x) == bitsOf(1.0f), select(below(x, fastLimit), fastPath(x), log(x, 1)));
@@ -91,7 +104,7 @@ struct AcoshA24 : Acosh<float> {
 };
 
 struct AcoshA50 : Acosh<double> {
-    using Loop = VectorFallback<4, OneLaneTail>;
+    using Loop = StagedLoop<4, RedoInVectors, OneLaneTail>;
 
     struct constantTable {
         static constexpr double seriesLimit = 0x3FF214855DA27286_f64;  // 1.13001
@@ -117,13 +130,29 @@ struct AcoshA50 : Acosh<double> {
                realBinadeOf(y, doublings) * std::numbers::ln2;
     }
 
+    static Mask64x2 farFromOne(F64x2 x) { return x >= constantTable::seriesLimit; }
+
     // Below 1, the root of the negative t is the default NaN, and so is the result. A NaN goes the same way.
-    static F64x2 fastPath(F64x2 x) {
-        const Mask64x2 farFromOne = x >= constantTable::seriesLimit;
-        const F64x2 t = select(farFromOne, square(x), x) - 1.0;
-        const F64x2 root = squareRoot(t);
-        return select(farFromOne, log(root + x, 0), hornerInHalves(t, constantTable::series) * root);
+    static Root<F64x2> takeRoot(F64x2 x) {
+        const F64x2 t = select(farFromOne(x), square(x), x) - 1.0;
+        return {t, squareRoot(t)};
     }
+
+    struct Candidates {
+        F64x2 nearOne;
+        F64x2 rootSum;
+    };
+
+    static Candidates fromRoot(const Root<F64x2>& taken, F64x2 x) {
+        return {hornerInHalves(taken.t, constantTable::series) * taken.root, taken.root + x};
+    }
+
+    static F64x2 choose(const Candidates& candidates, F64x2 x) {
+        return select(farFromOne(x), log(candidates.rootSum, 0), candidates.nearOne);
+    }
+
+    using Stages = Pipeline<takeRoot, fromRoot, choose>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
 
     static F64x2 specialPath(F64x2 x) {
         return select(x == infinity<double>, x, select(x >= constantTable::fastLimit, log(x, 1), fastPath(x)));

@@ -89,7 +89,7 @@ struct AsinhA24 {
 
 struct AsinhA50 {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = WholeBlockFallback<4, OneLaneTail>;
+    using Loop = StagedLoop<4, RedoWholeBlock, OneLaneTail>;
 
     struct constantTable {
         static constexpr double rationalLimit = 0.5625;
@@ -115,8 +115,23 @@ struct AsinhA50 {
         return wordInRange(highWord(magnitude(x)), highWord(constantTable::rationalLimit), highWord(infinity<double>));
     }
 
+    static Mask64x2 isSquarable(F64x2 x) { return magnitude(x) < constantTable::squareLimit; }
+
+    // The argument y of the logarithm, or half of it where a is too large to be squared.
+    static F64x2 rootSum(F64x2 x) {
+        const F64x2 a = magnitude(x);
+        return select(isSquarable(x), squareRoot(square(a) + 1.0) + a, a);
+    }
+
+    struct Terms {
+        F64x2 t;
+        F64x2 tTail;
+        F64x2 heads;
+        F64x2 tails;
+    };
+
     // ln y = k ln 2 - ln r + ln(1 + t), with y = 2^k m, r a short reciprocal of m, and t = m r - 1 in two parts.
-    static F64x2 log(F64x2 y) {
+    static Terms reduce(F64x2 y, F64x2 /*x*/) {
         const F64x2 k = realBinadeOf(y);
         const F64x2 m = significandOf(y);
         const U64x2 j = (bitsOf(m + constantTable::indexShifter) >> 5) & 127;  // round(64 (m - 1))
@@ -124,19 +139,20 @@ struct AsinhA50 {
         const auto [mHead, mTail] = splitByMask(m, constantTable::headMask);
         const F64x2 tHead = mHead * r - 1.0;
         const F64x2 tTail = mTail * r;
-        const F64x2 t = tHead + tTail;
-
-        const F64x2 heads = (k * constantTable::ln2.head + lnHead) + tHead;
-        const F64x2 tails = k * constantTable::ln2.tail + lnTail;
-        return ((square(t) * hornerInHalves(t, constantTable::logSeries) + tails) + tTail) + heads;
+        return {.t = tHead + tTail,
+                .tTail = tTail,
+                .heads = (k * constantTable::ln2.head + lnHead) + tHead,
+                .tails = k * constantTable::ln2.tail + lnTail};
     }
 
-    static F64x2 fastPath(F64x2 x) {
-        const F64x2 a = magnitude(x);
-        const Mask64x2 squarable = a < constantTable::squareLimit;
-        const F64x2 y = select(squarable, squareRoot(square(a) + 1.0) + a, a);
-        return (log(y) + unless(squarable, F64x2(std::numbers::ln2))) | signOf(x);
+    static F64x2 sumUp(const Terms& terms, F64x2 x) {
+        const auto& [t, tTail, heads, tails] = terms;
+        const F64x2 lnY = ((square(t) * hornerInHalves(t, constantTable::logSeries) + tails) + tTail) + heads;
+        return (lnY + unless(isSquarable(x), F64x2(std::numbers::ln2))) | signOf(x);
     }
+
+    using Stages = Pipeline<rootSum, reduce, sumUp>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
 
     static F64x2 nearZero(F64x2 x) {
         const F64x2 a = magnitude(x);

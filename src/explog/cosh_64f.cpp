@@ -5,7 +5,7 @@ namespace qvx::explog {
 namespace {
 
 struct CoshA50 : ByRoundedHalves<CoshA50> {
-    using Loop = VectorFallback<2, OneLaneTail>;
+    using Loop = StagedLoop<2, RedoInVectors, OneLaneTail>;
 
     static Mask64x2 blockRangeTest(F64x2 x) { return magnitudeBelow(x, fastLimit); }
 
@@ -17,14 +17,19 @@ struct CoshA50 : ByRoundedHalves<CoshA50> {
         return ((horner(r2, evenTerms(series)) * r2) * value + value) + ((series[1] * r2) * linear + linear);
     }
 
-    static F64x2 fastPath(F64x2 x) { return ofMagnitude(magnitude(x)); }
+    static F64x2 fromHalves(const Halves& halves, F64x2 /*x*/) {
+        return combine(halves.rising, halves.falling, halves.r);
+    }
+
+    using Stages = Pipeline<halvesOf, fromHalves>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
 
     // Each formula is given zero in the lanes that it is not for, which raises no flag.
     static F64x2 specialPath(F64x2 x) {
         const F64x2 a = magnitude(x);
         const Mask64x2 ordinary = blockRangeTest(a);
         const Mask64x2 finite = a < overflowsFrom;
-        const F64x2 y = select(ordinary, ofMagnitude(a & ordinary), nearOverflow(a & finite));
+        const F64x2 y = select(ordinary, fastPath(a & ordinary), nearOverflow(a & finite));
         return select(finite, y, a + infinity<double>);  // the sum makes a NaN quiet
     }
 };

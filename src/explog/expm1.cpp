@@ -120,7 +120,7 @@ struct Expm1 : NearZeroKernel<T> {
     }
 
     static Outcome<T> elementPath(T x) {
-        const T y = roundTo<T>(scalarExpm1(throughX87<double>(x)));
+        const T y = roundTo<T>(scalarExpm1(widenedArgument(x)));
         return {y, isInfinite(y) && isFinite(x) ? StatusResultOverflow : StatusOk};
     }
 };

@@ -54,7 +54,8 @@ struct StagedLogLoop {
                 }
             }
             for (const StagingSlot* slot = stagingChunk; slot != staged; ++slot) {
-                const Extended80 logarithm = extendedLogCore(bitsOf(slot->argument));
+                // Read in place: bitsOf would take the argument through the x87 unit once more.
+                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot->argument));
                 operands.destination.storeElement(slot->place, Kernel::resultOf(logarithm, element(slot->place)));
             }
         }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/frame.h"
+#include "core/staged_loop.h"
 #include "core/tables/exp.h"
 #include "explog/exp_steps.h"
 #include "explog/tables/exp.h"
@@ -52,9 +53,15 @@ struct ByRoundedHalves : HalfExp64<ExpSteps128> {
         return scaleOf(n, halvings) | fromBits(gather(expFractionTable64f, indexOf(n)));
     }
 
-    static F64x2 ofMagnitude(F64x2 a) {
-        const auto [n, r] = reduce(a);
-        return Function::combine(power(n, 1), power(-n, 1), r);
+    struct Halves {
+        F64x2 rising;   // A
+        F64x2 falling;  // B
+        F64x2 r;
+    };
+
+    static Halves halvesOf(F64x2 x) {
+        const auto [n, r] = reduce(magnitude(x));
+        return {power(n, 1), power(-n, 1), r};
     }
 
     static F64x2 nearOverflow(F64x2 a) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/frame.h"
+#include "core/staged_loop.h"
 #include "explog/tables/inverse_hyperbolic.h"
 
 namespace qvx::explog::inverse {

@@ -174,7 +174,7 @@ struct Log1p : NearZeroKernel<T> {
     }
 
     static Outcome<T> elementPath(T x) {
-        const auto [y, warning] = scalarLog1p(throughX87<double>(x));
+        const auto [y, warning] = scalarLog1p(widenedArgument(x));
         return {roundTo<T>(y), warning};
     }
 };

@@ -12,6 +12,9 @@ struct NearZeroKernel {
     using Loop = WholeBlockFallback<2 * Vec<T>::lanes, PaddedTail>;
 };
 
+// x as the x87 unit reads it. A normal number comes through unchanged and raises no flag, so it is spared the trip.
+double widenedArgument(Real auto x) { return isNormal(x) ? x : throughX87<double>(x); }
+
 // Below it, x + O(x^2) rounds to x.
 inline constexpr double linearBelow = 0x1p-57;
 // Stands in for a term that changes nothing but the flags.

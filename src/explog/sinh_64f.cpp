@@ -6,7 +6,7 @@ namespace qvx::explog {
 namespace {
 
 struct SinhA50 : ByRoundedHalves<SinhA50> {
-    using Loop = WholeBlockFallback<2, OneLaneTail>;
+    using Loop = StagedLoop<2, RedoWholeBlock, OneLaneTail>;
 
     struct constantTable {
         static constexpr double gridLimit = 0.125;  // below it, A - B cancels too much
@@ -30,7 +30,12 @@ struct SinhA50 : ByRoundedHalves<SinhA50> {
         return (sinhR * (rising + falling) + coshRLessOne * (rising - falling)) + (rising - falling);
     }
 
-    static F64x2 fastPath(F64x2 x) { return ofMagnitude(magnitude(x)) | signOf(x); }
+    static F64x2 fromHalves(const Halves& halves, F64x2 x) {
+        return combine(halves.rising, halves.falling, halves.r) | signOf(x);
+    }
+
+    using Stages = Pipeline<halvesOf, fromHalves>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
 
     // sinh a = cosh d sinh(i/32) + sinh d cosh(i/32), with i = floor(32 a) and d = a - i/32. No term is negative.
     static double sinhSmallElement(double a) {

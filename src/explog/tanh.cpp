@@ -2,6 +2,7 @@
 #include "explog/tables/tanh.h"
 
 #include "core/frame.h"
+#include "core/staged_loop.h"
 
 namespace qvx::explog {
 namespace {
@@ -36,16 +37,16 @@ using TanhA11 = Tanh32<tanhPieceTableA11, 4, -5>;
 using TanhA21 = Tanh32<tanhPieceTableA21, 4, -5>;
 using TanhA24 = Tanh32<tanhPieceTableA24, 2, -3>;
 
-// The polynomials are in the distance y from the centre of the piece. The class supplies ofMagnitude(a).
+// The polynomials are in the distance y from the centre of the piece. The class supplies its Stages.
 template <class Class>
 struct Tanh64 {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = VectorFallback<4, OneLaneTail>;
+    using Loop = StagedLoop<4, RedoInVectors, OneLaneTail>;
 
     static constexpr double firstPiece = 0.125;
 
     static Mask64x2 blockRangeTest(F64x2 x) { return isFinite(x); }
-    static F64x2 fastPath(F64x2 x) { return Class::ofMagnitude(magnitude(x)) | signOf(x); }
+    static F64x2 fastPath(F64x2 x) { return Class::Stages::inTurn(x); }
 
     static F64x2 specialPath(F64x2 x) {
         const F64x2 y = select(isFinite(x), fastPath(x), x);  // bit for bit: a signalling NaN stays one
@@ -53,28 +54,69 @@ struct Tanh64 {
     }
 };
 
-struct TanhA50 : Tanh64<TanhA50> {
-    static F64x2 ofMagnitude(F64x2 a) {
-        const auto piece = gather(tanhPieceTableA50, pieceOf<2, std::size(tanhPieceTableA50)>(a, firstPiece));
-        return horner(a - piece.centre, piece.series);
+// Horner's rule, part of the way down the polynomial of a piece.
+struct PartialSum {
+    U32x2 row;
+    F64x2 y;
+    F64x2 sum;
+
+    // The sum after the coefficients of p, which come next.
+    template <int Degree>
+    [[nodiscard]] F64x2 continuedBy(const Polynomial<F64x2, Degree>& p) const {
+        F64x2 result = sum;
+        unrolled<Degree + 1>([&](int step) { result = result * y + p[Degree - step]; });
+        return result;
     }
+};
+
+struct TanhA50 : Tanh64<TanhA50> {
+    static U32x2 locate(F64x2 x) { return pieceOf<2, std::size(tanhPieceTableA50)>(magnitude(x), firstPiece); }
+
+    static PartialSum highTerms(U32x2 row, F64x2 x) {
+        const auto piece = gather(tanhPieceTableA50, row);
+        const F64x2 y = magnitude(x) - piece.centre;
+        return {row, y, horner(y, termsOf<7, 7>(piece.series))};
+    }
+
+    static F64x2 lowTerms(const PartialSum& high, F64x2 x) {
+        return high.continuedBy(termsOf<0, 7>(gather(tanhPieceTableA50, high.row).series)) | signOf(x);
+    }
+
+    using Stages = Pipeline<locate, highTerms, lowTerms>;
 };
 
 // tanh a = constant + y * slope(y). The last sum of the slope, the product and the last sum of all keep their errors.
 struct TanhA53 : Tanh64<TanhA53> {
-    static F64x2 ofMagnitude(F64x2 a) {
-        const auto piece = gather(tanhPieceTableA53, pieceOf<3, std::size(tanhPieceTableA53)>(a, firstPiece));
-        const F64x2 y = a - piece.centre;
-        const auto [slope, slopeError] = twoSum(horner(y, termsOf<1, 9>(piece.slope)) * y, piece.slope[0]);
+    static U32x2 locate(F64x2 x) { return pieceOf<3, std::size(tanhPieceTableA53)>(magnitude(x), firstPiece); }
 
-        const auto [slopeHead, slopeRest] = splitInHalf(slope);
-        const F64x2 slopeTail = slopeError + slopeRest;
-        const auto [yHead, yTail] = splitInHalf(y);
+    static PartialSum highTerms(U32x2 row, F64x2 x) {
+        const auto piece = gather(tanhPieceTableA53, row);
+        const F64x2 y = magnitude(x) - piece.centre;
+        return {row, y, horner(y, termsOf<5, 5>(piece.slope))};
+    }
+
+    struct Secant {
+        F64x2 y;
+        HeadTail<F64x2> slope;
+        HeadTail<F64x2> constant;
+    };
+
+    static Secant lowTerms(const PartialSum& high, F64x2 /*x*/) {
+        const auto piece = gather(tanhPieceTableA53, high.row);
+        return {high.y, twoSum(high.continuedBy(termsOf<1, 4>(piece.slope)) * high.y, piece.slope[0]), piece.constant};
+    }
+
+    static F64x2 alongSecant(const Secant& secant, F64x2 x) {
+        const auto [slopeHead, slopeRest] = splitInHalf(secant.slope.head);
+        const F64x2 slopeTail = secant.slope.tail + slopeRest;
+        const auto [yHead, yTail] = splitInHalf(secant.y);
         const F64x2 productTail = (slopeTail * yTail + yTail * slopeHead) + yHead * slopeTail;
 
-        const auto [sum, sumError] = twoSum(slopeHead * yHead, piece.constant.head);
-        return ((sumError + productTail) + piece.constant.tail) + sum;
+        const auto [sum, sumError] = twoSum(slopeHead * yHead, secant.constant.head);
+        return (((sumError + productTail) + secant.constant.tail) + sum) | signOf(x);
     }
+
+    using Stages = Pipeline<locate, highTerms, lowTerms, alongSecant>;
 };
 
 }  // namespace
