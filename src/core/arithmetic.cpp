@@ -5,41 +5,46 @@
 namespace qvx {
 namespace {
 
-template <class Operation, Real T>
-struct Binary {
-    using Guard = NoGuard;
-    using Loop = EveryElement;
-
-    static T elementPath(T a, T b) { return roundTo<T>(Operation::apply(toExtended(a), b)); }
-};
-
-struct Sum {
-    static Extended80 apply(Extended80 a, Real auto b) { return addFromMemory(a, b); }
-};
-struct Difference {
-    static Extended80 apply(Extended80 a, Real auto b) { return subtractFromMemory(a, b); }
-};
-struct Product {
-    static Extended80 apply(Extended80 a, Real auto b) { return multiplyFromMemory(a, b); }
-};
-
-template <class Operation, class Complex>
+// The kernel's apply(parts...) on each real number of the arrays in turn: a complex element is just two of them.
+template <Real T>
 struct PartByPart {
-    using Guard = NoGuard;
-    using Loop = EveryElement;
-    using OnParts = Binary<Operation, decltype(Complex::re)>;
-
-    static Complex elementPath(Complex a, Complex b) {
-        return {OnParts::elementPath(a.re, b.re), OnParts::elementPath(a.im, b.im)};
+    template <class Kernel>
+    static void run(auto operands, Status& /*runningStatus*/) {
+        auto* const results = reinterpret_cast<InMemory<T>*>(operands.destination.elements);
+        constexpr int parts = Real<std::remove_pointer_t<decltype(operands.destination.elements)>> ? 1 : 2;
+        const auto compute = [&](auto... sources) {
+            for (Index i = 0; i < operands.count * parts; ++i) {
+                results[i].store(Kernel::apply(reinterpret_cast<const InMemory<T>*>(sources.elements)[i]...));
+            }
+        };
+        std::apply(compute, operands.sources);
     }
 };
 
 template <Real T>
-struct Sqr {
+struct OnX87 {
     using Guard = NoGuard;
-    using Loop = EveryElement;
+    using Loop = PartByPart<T>;
+};
 
-    static T elementPath(T x) { return roundTo<T>(square(toExtended(x))); }
+template <Real T>
+struct Add : OnX87<T> {
+    static Extended80 apply(const InMemory<T>& a, const InMemory<T>& b) { return a.load() + b; }
+};
+
+template <Real T>
+struct Sub : OnX87<T> {
+    static Extended80 apply(const InMemory<T>& a, const InMemory<T>& b) { return a.load() - b; }
+};
+
+template <Real T>
+struct Mul : OnX87<T> {
+    static Extended80 apply(const InMemory<T>& a, const InMemory<T>& b) { return a.load() * b; }
+};
+
+template <Real T>
+struct Sqr : OnX87<T> {
+    static Extended80 apply(const InMemory<T>& x) { return square(x.load()); }
 };
 
 // |x| = x * (1 with the sign of x). Being a product, it makes a NaN quiet, leaves that NaN's sign alone, and flushes a
@@ -66,47 +71,47 @@ struct Conj {
 using namespace qvx;
 
 Status QVX_CALL qvxsAdd_32f_A24(const Real32f* first, const Real32f* second, Real32f* destination, int count) {
-    return runKernel<Binary<Sum, float>>(first, second, destination, count);
+    return runKernel<Add<float>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsAdd_64f_A53(const Real64f* first, const Real64f* second, Real64f* destination, int count) {
-    return runKernel<Binary<Sum, double>>(first, second, destination, count);
+    return runKernel<Add<double>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsAdd_32fc_A24(const Complex32fc* first, const Complex32fc* second, Complex32fc* destination,
                                  int count) {
-    return runKernel<PartByPart<Sum, Complex32fc>>(first, second, destination, count);
+    return runKernel<Add<float>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsAdd_64fc_A53(const Complex64fc* first, const Complex64fc* second, Complex64fc* destination,
                                  int count) {
-    return runKernel<PartByPart<Sum, Complex64fc>>(first, second, destination, count);
+    return runKernel<Add<double>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsSub_32f_A24(const Real32f* first, const Real32f* second, Real32f* destination, int count) {
-    return runKernel<Binary<Difference, float>>(first, second, destination, count);
+    return runKernel<Sub<float>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsSub_64f_A53(const Real64f* first, const Real64f* second, Real64f* destination, int count) {
-    return runKernel<Binary<Difference, double>>(first, second, destination, count);
+    return runKernel<Sub<double>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsSub_32fc_A24(const Complex32fc* first, const Complex32fc* second, Complex32fc* destination,
                                  int count) {
-    return runKernel<PartByPart<Difference, Complex32fc>>(first, second, destination, count);
+    return runKernel<Sub<float>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsSub_64fc_A53(const Complex64fc* first, const Complex64fc* second, Complex64fc* destination,
                                  int count) {
-    return runKernel<PartByPart<Difference, Complex64fc>>(first, second, destination, count);
+    return runKernel<Sub<double>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsMul_32f_A24(const Real32f* first, const Real32f* second, Real32f* destination, int count) {
-    return runKernel<Binary<Product, float>>(first, second, destination, count);
+    return runKernel<Mul<float>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsMul_64f_A53(const Real64f* first, const Real64f* second, Real64f* destination, int count) {
-    return runKernel<Binary<Product, double>>(first, second, destination, count);
+    return runKernel<Mul<double>>(first, second, destination, count);
 }
 
 Status QVX_CALL qvxsSqr_32f_A24(const Real32f* source, Real32f* destination, int count) {

@@ -5,21 +5,20 @@
 namespace qvx {
 namespace {
 
-template <class Complex, X87 x87Precision>
-struct ComplexAbs {
-    using T = decltype(Complex::re);
+template <Real T, X87 x87Precision>
+struct ComplexAbs : Hypotenuse<T>::template Formula<ComplexLanes<Vec<T>>> {
+    using Complex = ComplexOf<T>;
     using Guard = FpModeGuard<x87Precision, Sse::Nearest>;
-    using Loop = FlushProofLoop<WholeBlockFallback<2 * Vec<T>::lanes, ElementTail>>;
+    using Loop = typename Hypotenuse<T>::template Loop<ComplexAbs, ComplexLanes<Vec<T>>>;
 
     static constexpr auto flushProofRange = Hypotenuse<T>::flushProofRange;
 
-    static auto fastPath(ComplexLanes<Vec<T>> z) { return Hypotenuse<T>::fastPath(z.re, z.im); }
     static T elementPath(Complex z) { return Hypotenuse<T>::elementPath(z.re, z.im); }
     static T flushProofPath(Complex z) { return Hypotenuse<T>::flushProofPath(z.re, z.im); }
 };
 
-using Abs32fc = ComplexAbs<Complex32fc, X87::Callers>;
-using Abs64fc = ComplexAbs<Complex64fc, X87::Bits64>;
+using Abs32fc = ComplexAbs<float, X87::Callers>;
+using Abs64fc = ComplexAbs<double, X87::Bits64>;
 
 }  // namespace
 }  // namespace qvx

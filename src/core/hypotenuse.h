@@ -8,6 +8,7 @@
 #include "core/flush_proof_loop.h"
 #include "core/pinned.h"
 #include "core/root_refinement.h"
+#include "core/staged_loop.h"
 #include "core/x87.h"
 
 namespace qvx {
@@ -29,15 +30,43 @@ struct Hypotenuse {
         static constexpr uint32_t windowHigh = single ? 0x5F000000 : 0x5FE00000;  // 2^63, 2^511
     };
 
-    // Good where the sum of squares is a normal number.
-    static auto fastPath(V a, V b) {
-        const HeadTail<V> sum = sumOfSquares(a, b);
-        return Checked{root(sum), isPositiveNormal(sum.tail + sum.head)};
-    }
+    // The fast path, for a kernel whose arguments hold a and b: two real ones, or a complex one.
+    template <class... Lanes>
+    struct Formula {
+        static HeadTail<V> sum(Lanes... lanes) { return sumOfSquares(lanes...); }
+
+        struct Seeded {
+            HeadTail<V> sum;
+            V seed;
+        };
+        static Seeded seeded(HeadTail<V> sum, Lanes... /*lanes*/) { return {sum, seedOf(sum)}; }
+
+        // Good where the sum of squares is a normal number.
+        static Checked<V, V::lanes> checkedRoot(Seeded s, Lanes... /*lanes*/) {
+            return {root(s.sum, s.seed), isPositiveNormal(s.sum.tail + s.sum.head)};
+        }
+
+        using Stages = Pipeline<sum, seeded, checkedRoot>;
+        static Checked<V, V::lanes> fastPath(Lanes... lanes) { return Stages::inTurn(lanes...); }
+    };
+
+    // For the tail: where the element path takes the formula, a group at a time gives its results.
+    template <class Kernel, class... Lanes>
+    struct TailKernel {
+        static Mask<V::lanes> blockRangeTest(Lanes... lanes) { return inWindow(lanes...); }
+        static V fastPath(Lanes... lanes) { return root(sumOfSquares(lanes...)); }
+        static T elementPath(decltype(std::declval<Lanes>()[0])... elements) {
+            return Kernel::elementPath(elements...);
+        }
+    };
+
+    template <class Kernel, class... Lanes>
+    using Loop =
+        FlushProofLoop<StagedLoop<2 * V::lanes, RedoWholeBlock, TailBy<TailKernel<Kernel, Lanes...>, OneLaneTail>>>;
 
     // An infinity wins over a NaN, and a NaN in `a` over one in `b`. Only in binary64 does a NaN keep its sign.
     static T elementPath(T a, T b) {
-        if (inWindow(a) && inWindow(b)) return root(sumOfSquares(a, b))[0];
+        if (all(inWindow(a, b))) return root(sumOfSquares(a, b))[0];
         if (isInfinite(a) || isInfinite(b)) return infinity<T>;
         if (isNaN(a) || isNaN(b)) {
             const T nan = isNaN(a) ? a : b;
@@ -59,11 +88,15 @@ struct Hypotenuse {
     }
 
 private:
-    static bool inWindow(T x) {
-        const uint32_t word = leadingWord(magnitude(x));
-        return word > constantTable::windowLow && word < constantTable::windowHigh;
+    static Mask<V::lanes> inWindow(V a, V b) {
+        const auto holds = [](V x) {
+            return wordInRange(leadingWord(magnitude(x)), constantTable::windowLow + 1, constantTable::windowHigh);
+        };
+        return holds(a) & holds(b);
     }
+    static Mask<V::lanes> inWindow(ComplexLanes<V> z) { return inWindow(z.re, z.im); }
 
+    static HeadTail<V> sumOfSquares(ComplexLanes<V> z) { return sumOfSquares(z.re, z.im); }
     static HeadTail<V> sumOfSquares(V a, V b) {
         // max and min pass on a NaN only from their second operand, so each argument gets that place once.
         const V larger = max(magnitude(a), magnitude(b));
@@ -82,23 +115,27 @@ private:
         }
     }
 
+    static F32x4 seedOf(HeadTail<F32x4> sum) { return rsqrtEstimate(sum.tail + sum.head); }
+    static F64x2 seedOf(HeadTail<F64x2> sum) { return rsqrtSeed64(sum.tail + sum.head); }
+
+    static V root(HeadTail<V> sum) { return root(sum, seedOf(sum)); }
+
     // One coupled Newton step takes g to about sqrt(s) and h to about 1/(2 sqrt(s)); the residual g^2 - s corrects g.
-    static F32x4 root(HeadTail<F32x4> sum) {
+    static F32x4 root(HeadTail<F32x4> sum, F32x4 seed) {
         const F32x4 s = sum.tail + sum.head;
-        const auto [g, h] = coupledNewtonStep(rsqrtEstimate(s), s);
+        const auto [g, h] = coupledNewtonStep(seed, s);
         const auto [gHead, gTail] = splitByMask(g, constantTable::rootHeadMask);
         const F32x4 residual = (((square(gHead) - sum.head) + gHead * gTail) - sum.tail) + gTail * g;
         return g - residual * h;
     }
 
     // sqrt(s) = s / sqrt(s)
-    static HeadTail<F64x2> rootInTwoParts(HeadTail<F64x2> sum) {
-        const F64x2 s = sum.tail + sum.head;
-        return refineSeed<5>(rsqrtSeed64(s), sum).times(s, sum);
+    static HeadTail<F64x2> rootInTwoParts(HeadTail<F64x2> sum, F64x2 seed) {
+        return refineSeed<5>(seed, sum).times(sum.tail + sum.head, sum);
     }
 
-    static F64x2 root(HeadTail<F64x2> sum) {
-        const auto [head, tail] = rootInTwoParts(sum);
+    static F64x2 root(HeadTail<F64x2> sum, F64x2 seed) {
+        const auto [head, tail] = rootInTwoParts(sum, seed);
         return tail + head;
     }
 
@@ -118,7 +155,8 @@ private:
 
         const double down = powerOfTwo<double>(-k);
         const double up = powerOfTwo<double>(k);
-        const auto [head, tail] = rootInTwoParts(sumOfSquares(a * down, b * down));
+        const HeadTail<F64x2> sum = sumOfSquares(a * down, b * down);
+        const auto [head, tail] = rootInTwoParts(sum, seedOf(sum));
         // The head may exceed the root, so in the top binade it could overflow on its own. In the lowest binades
         // the scaled tail is subnormal, and flushing it would cost up to 3 percent.
         if (field == topField || sseFlushesSubnormals()) return (tail[0] + head[0]) * up;

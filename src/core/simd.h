@@ -357,10 +357,13 @@ inline F32x4 refinedReciprocal(F32x4 x) {
 // 1/sqrt(x) to about 12 bits, for a positive normal x. Its low word is zero, so its square is exact.
 // With x = 4^k * f and f in [1, 4), it is 2^-k times the binary32 estimate of 1/sqrt(f).
 inline F64x2 rsqrtSeed64(F64x2 x) {
-    const U32x2 f = ((lowWord(bitsOf(x) >> 29) & 0x00FFFFFF) ^ 0x00800000) + 0x3F800000;
-    const U32x2 estimate(bitsOf(rsqrtEstimate(fromBits(U32x4(f.raw)))).raw);
-    const U32x2 halvedExponent = ((highWord(x) - 0x00100000) & 0xFFE00000) >> 1;
-    return fromHighWord((estimate >> 3) + 0x57F00000 - halvedExponent);
+    // The work is done in the high words, where they lie. The low words hold infinity, whose estimate is zero.
+    constexpr uint64_t oneAndInfinity = 0x3F8000007F800000;
+    const U64x2 lowered = bitsOf(x) - 0x0010000000000000;  // the last bit of its exponent tells whether f >= 2
+    const U64x2 f = ((lowered << 3) & 0x00FFFFFF00000000) + oneAndInfinity;
+    const U32x4 estimate = bitsOf(rsqrtEstimate(F32x4(Register<float>(f.raw))));
+    const U64x2 halvedExponent = (lowered >> 1) & 0x7FF0000000000000;
+    return fromBits(U64x2(Register<uint64_t>((estimate >> 3).raw)) + 0x57F0000000000000 - halvedExponent);
 }
 
 // A formula on vectors applied to one element. Every lane holds that element, so no idle lane can raise a flag.

@@ -73,14 +73,6 @@ inline Extended80 magnitude(Extended80 x) { return __builtin_fabsl(x); }
 // Of two NaNs the unit keeps the one with the larger significand, but a quiet one before a signalling one. Loading the
 // second operand first would make it quiet, and so change the answer.
 
-inline Extended80 addFromMemory(Extended80 a, Real auto b) {
-    asm volatile("fadd%Z1 %1" : "+t"(a) : "m"(b));
-    return a;
-}
-inline Extended80 subtractFromMemory(Extended80 a, Real auto b) {
-    asm volatile("fsub%Z1 %1" : "+t"(a) : "m"(b));
-    return a;
-}
 inline Extended80 multiplyFromMemory(Extended80 a, Real auto b) {
     asm volatile("fmul%Z1 %1" : "+t"(a) : "m"(b));
     return a;
@@ -89,6 +81,29 @@ inline Extended80 divideFromMemory(Extended80 a, Real auto b) {
     asm volatile("fdiv%Z1 %1" : "+t"(a) : "m"(b));
     return a;
 }
+
+// An element of an array, at any address, that the unit reads and writes where it lies. Passed by value it would travel
+// through an SSE register and the stack.
+template <Real T>
+struct [[gnu::packed, gnu::may_alias]] InMemory {
+    T value;
+
+    [[nodiscard]] Extended80 load() const { return toExtended(value); }
+    void store(Extended80 x) { asm volatile("fstp%Z0 %0" : "=m"(value) : "t"(x) : "st"); }
+
+    friend Extended80 operator+(Extended80 a, const InMemory& b) {
+        asm volatile("fadd%Z1 %1" : "+t"(a) : "m"(b.value));
+        return a;
+    }
+    friend Extended80 operator-(Extended80 a, const InMemory& b) {
+        asm volatile("fsub%Z1 %1" : "+t"(a) : "m"(b.value));
+        return a;
+    }
+    friend Extended80 operator*(Extended80 a, const InMemory& b) {
+        asm volatile("fmul%Z1 %1" : "+t"(a) : "m"(b.value));
+        return a;
+    }
+};
 
 // ---- The unit's own functions
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/frame.h"
+#include "core/staged_loop.h"
 #include "power/tables/cbrt.h"
 
 namespace qvx::power {
@@ -17,7 +18,8 @@ struct CubeRootReduction {
     U64x2 k;
 };
 
-inline CubeRootReduction cubeRootReduction64(F64x2 x, const CubeRootRow<double>* table) {
+template <const auto& table>
+CubeRootReduction cubeRootReduction64(F64x2 x) {
     constexpr int indexBits = 5;
     constexpr uint16_t oneThird = 4 * 0x1556;  // times 2^16, near enough for any exponent field
     constexpr uint64_t intervalMask = 0x000F800000000000;
@@ -39,7 +41,7 @@ inline F64x2 preciseCubeRootProduct(const CubeRootReduction& reduced, F64x2 scal
 
 struct CubeRootKernel64 {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = WholeBlockFallback<2, OneLaneTail>;
+    using Loop = StagedLoop<2, RedoWholeBlock, OneLaneTail>;
 
     static constexpr double subnormalPrescale = 0x1p996;
     static constexpr double rootOfPrescale = 0x1p332;
@@ -50,9 +52,11 @@ struct CubeRootKernel64 {
     static bool countsAsZero(double x) { return x == 0; }
 };
 
-// The class supplies its fast path.
+// The class supplies its stages.
 template <class Class>
 struct Cbrt64 : CubeRootKernel64 {
+    static F64x2 fastPath(F64x2 x) { return Class::Stages::inTurn(x); }
+
     static double elementPath(double x) {
         if (isNormal(x)) return onOneLane(Class::fastPath, x);
         if (!isFinite(x)) return quiet(x);
@@ -70,11 +74,13 @@ struct CompactCbrt : Cbrt64<CompactCbrt> {
                        0x3F9EE8E4463C649D_f64, 0xBF980B1460624130_f64);
     };
 
-    static F64x2 fastPath(F64x2 x) {
-        const auto [r, head, tail, k] = cubeRootReduction64(x, cbrtTable64f);
-        const F64x2 root = head * (powerOfTwo(k) | signOf(x));
-        return horner(r, constantTable::series) * (root * r) + root;
+    static F64x2 root(CubeRootReduction reduced, F64x2 x) {
+        const auto [r, head, tail, k] = reduced;
+        const F64x2 scaled = head * (powerOfTwo(k) | signOf(x));
+        return horner(r, constantTable::series) * (scaled * r) + scaled;
     }
+
+    using Stages = Pipeline<cubeRootReduction64<cbrtTable64f>, root>;
 };
 
 struct PreciseCbrt : Cbrt64<PreciseCbrt> {
@@ -84,10 +90,11 @@ struct PreciseCbrt : Cbrt64<PreciseCbrt> {
                                                   374.0 / 19683, -935.0 / 59049);
     };
 
-    static F64x2 fastPath(F64x2 x) {
-        const auto reduced = cubeRootReduction64(x, cbrtTable64f);
+    static F64x2 root(CubeRootReduction reduced, F64x2 x) {
         return preciseCubeRootProduct(reduced, powerOfTwo(reduced.k) | signOf(x), constantTable::series);
     }
+
+    using Stages = Pipeline<cubeRootReduction64<cbrtTable64f>, root>;
 };
 
 }  // namespace qvx::power

@@ -6,13 +6,11 @@ namespace qvx::power {
 namespace {
 
 template <Real T, X87 x87Precision>
-struct Hypot {
+struct Hypot : Hypotenuse<T>::template Formula<Vec<T>, Vec<T>> {
     using Guard = FpModeGuard<x87Precision, Sse::Nearest>;
-    using Loop = FlushProofLoop<WholeBlockFallback<2 * Vec<T>::lanes, ElementTail>>;
+    using Loop = typename Hypotenuse<T>::template Loop<Hypot, Vec<T>, Vec<T>>;
 
     static constexpr auto flushProofRange = Hypotenuse<T>::flushProofRange;
-
-    static auto fastPath(Vec<T> a, Vec<T> b) { return Hypotenuse<T>::fastPath(a, b); }
 
     // Unlike complex Abs, this copies the partner of a zero, and of two NaNs returns the second.
     static T elementPath(T a, T b) {

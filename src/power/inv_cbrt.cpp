@@ -78,10 +78,12 @@ struct InvCbrt64 : CubeRootKernel64 {
                        0x3FBC67C9DD3D11BB_f64, 0xBFB9B33CA7A65562_f64, 0x3FB791D4F50A7B47_f64);
     };
 
-    static F64x2 fastPath(F64x2 x) {
-        const auto reduced = cubeRootReduction64(x, invCbrtTable64f);
+    static F64x2 root(CubeRootReduction reduced, F64x2 x) {
         return preciseCubeRootProduct(reduced, powerOfTwo(-reduced.k) | signOf(x), constantTable::series);
     }
+
+    using Stages = Pipeline<cubeRootReduction64<invCbrtTable64f>, root>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
 
     static Outcome<double> elementPath(double x) {
         if (isNormal(x)) return onOneLane(fastPath, x);

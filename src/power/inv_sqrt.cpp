@@ -59,13 +59,14 @@ struct InvSqrtA24 : InvSqrt32, FlushProofRoot<InvSqrtA24, float, -1> {
     static Outcome<float> elementPath(float x) { return {onOneLane(specialPath, x), warningOf(x)}; }
 };
 
-// The class supplies its fast path.
+// The class supplies its stages.
 template <class Class>
 struct InvSqrt64 : FlushProofRoot<Class, double, -1> {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
-    using Loop = FlushProofLoop<WholeBlockFallback<4, OneLaneTail>>;
+    using Loop = FlushProofLoop<StagedLoop<4, RedoWholeBlock, OneLaneTail>>;
 
     static Mask64x2 blockRangeTest(F64x2 x) { return isPositiveNormal(x); }
+    static F64x2 fastPath(F64x2 x) { return Class::Stages::inTurn(x); }
 
     static Outcome<double> elementPath(double x) {
         if (isPositiveNormal(x)) return onOneLane(Class::fastPath, x);
@@ -80,11 +81,13 @@ struct InvSqrt64 : FlushProofRoot<Class, double, -1> {
 
 // Also A26.
 struct InvSqrtA50 : InvSqrt64<InvSqrtA50> {
-    static F64x2 fastPath(F64x2 x) { return refineSeed<4>(rsqrtSeed64(x), x).value(); }
+    static F64x2 fromSeed(F64x2 y, F64x2 x) { return refineSeed<4>(y, x).value(); }
+    using Stages = Pipeline<rsqrtSeed64, fromSeed>;
 };
 
 struct InvSqrtA53 : InvSqrt64<InvSqrtA53> {
-    static F64x2 fastPath(F64x2 x) { return refineSeed<5>(rsqrtSeed64(x), splitShort(x)).value(); }
+    static F64x2 fromSeed(F64x2 y, F64x2 x) { return preciseReciprocalRoot(y, x).value(); }
+    using Stages = Pipeline<rsqrtSeed64, fromSeed>;
 };
 
 }  // namespace

@@ -34,7 +34,10 @@ struct Pow2o3A24 : CubeRootKernel32 {
 
 template <class Cbrt, F64x2 (*squared)(F64x2)>
 struct SquaredCbrt64 : CubeRootKernel64 {
-    static F64x2 fastPath(F64x2 x) { return squared(Cbrt::fastPath(x)); }
+    static F64x2 power(F64x2 root, F64x2 /*x*/) { return squared(root); }
+
+    using Stages = Pipeline<cubeRootReduction64<cbrtTable64f>, Cbrt::root, power>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
 
     static double elementPath(double x) { return isFinite(x) ? onOneLane(squared, Cbrt::elementPath(x)) : square(x); }
 };

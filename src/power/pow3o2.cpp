@@ -4,10 +4,8 @@
 namespace qvx::power {
 namespace {
 
-template <class Class, Real T, int BlockSize, class Tail>
+template <class Class, Real T>
 struct Pow3o2 : HalfIntegerPower<Class, T> {
-    using Loop = WholeBlockFallback<BlockSize, Tail>;
-
     static T ofSubnormal(T /*x*/) { return 0; }
 };
 
@@ -16,10 +14,15 @@ V cube(V x) {
     return square(x) * x;
 }
 
+template <Real T>
+Vec<T> rootTimesX(ReciprocalRoot<T> reciprocal, Vec<T> x) {
+    return rootFromParts(x, reciprocal) * x;
+}
+
 // With x = m 2^E, x^2 / sqrt(x) = (m^2 y (1 + q)) 2^E 2^E, so only the last step can overflow or underflow.
 // m^2 = head^2 + tail head + tail m, and the one large product, y head^2, is added last.
 template <Real T>
-Vec<T> squareOverRoot(Vec<T> x, ReciprocalRoot<T> reciprocal) {
+Vec<T> squareOverRoot(ReciprocalRoot<T> reciprocal, Vec<T> x) {
     const auto [y, q] = reciprocal;
     const Vec<T> m = significandOf(x);
     const auto [head, tail] = splitShort(m);
@@ -37,12 +40,14 @@ Vec<T> squareOverRoot(Vec<T> x, ReciprocalRoot<T> reciprocal) {
 
 // ---- Binary32
 
-template <class Class, int BlockSize>
-struct Pow3o2In32 : Pow3o2<Class, float, BlockSize, ElementTail> {
+template <class Class>
+struct Pow3o2In32 : Pow3o2<Class, float> {
     static Mask32x4 blockRangeTest(F32x4 x) { return equalsZeroOrIsPositiveNormal(x); }
 };
 
-struct Pow3o2A11 : Pow3o2In32<Pow3o2A11, 16> {
+struct Pow3o2A11 : Pow3o2In32<Pow3o2A11> {
+    using Loop = WholeBlockFallback<16, Tail>;
+
     static F32x4 fastPath(F32x4 x) { return cube(newtonSqrt(x)); }
 };
 
@@ -50,33 +55,40 @@ ReciprocalRoot<float> reciprocalRoot(F32x4 x) {
     return refineSeed<3>(headOf(rootSeed(x), shortMask<float>), splitShort(x));
 }
 
-struct Pow3o2A21 : Pow3o2In32<Pow3o2A21, 8> {
-    static F32x4 fastPath(F32x4 x) { return rootFromParts(x, reciprocalRoot(x)) * x; }
+struct Pow3o2A21 : Pow3o2In32<Pow3o2A21> {
+    using Loop = WholeBlockFallback<8, Tail>;
+
+    static F32x4 fastPath(F32x4 x) { return rootTimesX(reciprocalRoot(x), x); }
 };
 
-struct Pow3o2A24 : Pow3o2In32<Pow3o2A24, 8> {
-    static F32x4 fastPath(F32x4 x) { return squareOverRoot(x, reciprocalRoot(x)); }
+struct Pow3o2A24 : Pow3o2In32<Pow3o2A24> {
+    using Loop = StagedLoop<8, RedoWholeBlock, Tail>;
+    using Stages = Pipeline<reciprocalRoot, squareOverRoot<float>>;
+
+    static F32x4 fastPath(F32x4 x) { return Stages::inTurn(x); }
 };
 
 // ---- Binary64
 
 template <class Class, int BlockSize>
-struct Pow3o2In64 : Pow3o2<Class, double, BlockSize, OneLaneTail> {
+struct Pow3o2In64 : Pow3o2<Class, double> {
+    using Loop = StagedLoop<BlockSize, RedoWholeBlock, OneLaneTail>;
+
+    static F64x2 fastPath(F64x2 x) { return Class::Stages::inTurn(x); }
     static Mask64x2 blockRangeTest(F64x2 x) { return isZeroOrPositiveNormal(x); }
 };
 
 struct Pow3o2A26 : Pow3o2In64<Pow3o2A26, 8> {
-    static F64x2 fastPath(F64x2 x) { return cube(refineSeed<4>(rootSeed(x), x).value() * x); }
+    static F64x2 fromSeed(F64x2 y, F64x2 x) { return cube(refineSeed<4>(y, x).value() * x); }
+    using Stages = Pipeline<seed, fromSeed>;
 };
 
-ReciprocalRoot<double> reciprocalRoot(F64x2 x) { return refineSeed<5>(rootSeed(x), splitShort(x)); }
-
 struct Pow3o2A50 : Pow3o2In64<Pow3o2A50, 4> {
-    static F64x2 fastPath(F64x2 x) { return rootFromParts(x, reciprocalRoot(x)) * x; }
+    using Stages = Pipeline<seed, preciseReciprocalRoot, rootTimesX<double>>;
 };
 
 struct Pow3o2A53 : Pow3o2In64<Pow3o2A53, 4> {
-    static F64x2 fastPath(F64x2 x) { return squareOverRoot(x, reciprocalRoot(x)); }
+    using Stages = Pipeline<seed, preciseReciprocalRoot, squareOverRoot<double>>;
 };
 
 }  // namespace

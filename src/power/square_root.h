@@ -4,13 +4,14 @@
 #include "core/flush_proof_loop.h"
 #include "core/frame.h"
 #include "core/root_refinement.h"
+#include "core/staged_loop.h"
 
 namespace qvx::power {
 
 // ---- Seeds. That of a zero is zero, so that x * seed is the root of a zero too.
 
 inline F32x4 rootSeed(F32x4 x) { return unless(x == 0.0f, rsqrtEstimate(x)); }
-inline F64x2 rootSeed(F64x2 x) { return rsqrtSeed64(x) & isPositiveNormal(x); }
+inline F64x2 rootSeed(F64x2 x) { return unless(x == 0.0, rsqrtSeed64(x)); }
 
 // 9 (binary64: 21) significant bits. A product of two such numbers is exact.
 template <Real T>
@@ -33,6 +34,9 @@ inline Mask64x2 isZeroOrPositiveNormal(F64x2 x) { return isPositiveNormal(x) | i
 // ---- Roots
 
 inline F32x4 newtonSqrt(F32x4 x) { return newtonRoot(rootSeed(x), x); }
+
+// 1/sqrt(x) from its seed, to the last bit.
+inline ReciprocalRoot<double> preciseReciprocalRoot(F64x2 y, F64x2 x) { return refineSeed<5>(y, splitShort(x)); }
 
 // x / sqrt(x), rounded essentially once: the exact head of the product is added last.
 template <Real T>
@@ -63,6 +67,17 @@ struct FlushProofRoot {
 template <class Class, Real T>
 struct HalfIntegerPower {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
+
+    // A tail with the results of the element path, which gives only positive normal numbers to the fast path.
+    struct TailKernel {
+        static auto blockRangeTest(Vec<T> x) { return isPositiveNormal(x); }
+        static Vec<T> fastPath(Vec<T> x) { return Class::fastPath(x); }
+        static Outcome<T> elementPath(T x) { return Class::elementPath(x); }
+    };
+    using Tail = TailBy<TailKernel, OneLaneTail>;
+
+    // As a stage, which cannot be an overloaded function.
+    static Vec<T> seed(Vec<T> x) { return rootSeed(x); }
 
     static Outcome<T> elementPath(T x) {
         if (isPositiveNormal(x)) return onOneLane(Class::fastPath, x);
