@@ -61,13 +61,31 @@ struct FirstQuadrantAngle {
     // The height of a boundary at that width, in the order of bit patterns.
     static I32x4 boundary(int i, F32x4 width) { return asSigned(bitsOf(width * constantTable::boundaries[i])); }
 
+    // The steps to those terms, which can be stages of a loop: v as a fraction, then v in two parts.
+    struct Fraction {
+        F32x4 numerator;
+        F32x4 denominator;
+        HeadTail<F32x4> centreAngle;
+    };
+    struct Quotient {
+        HeadTail<F32x4> v;
+        HeadTail<F32x4> centreAngle;
+    };
+
     // On the last boundary either centre will do, so the caller says which lanes take the infinite one.
-    static Terms termsAt(F32x4 height, F32x4 width, Mask32x4 infinite) {
+    static Fraction fractionAt(F32x4 height, F32x4 width, Mask32x4 infinite) {
         const auto reaches = [&](int i) { return asSigned(bitsOf(height)) >= boundary(i, width); };
         const auto [c, head, tail] =
             centreOf(constantTable::centres, std::array{reaches(0), reaches(1), reaches(2), infinite});
-        const HeadTail<F32x4> v = divide(unless(infinite, height) - width * c, unless(infinite, width) + height * c);
-        return {seriesInHalves(square(v.head), constantTable::series) * v.head, v.tail + tail, v.head, head};
+        return {unless(infinite, height) - width * c, unless(infinite, width) + height * c, {head, tail}};
+    }
+
+    static Quotient quotientOf(const Fraction& v) { return {divide(v.numerator, v.denominator), v.centreAngle}; }
+
+    static Terms termsFrom(const Quotient& quotient) {
+        const auto [v, centreAngle] = quotient;
+        return {seriesInHalves(square(v.head), constantTable::series) * v.head, v.tail + centreAngle.tail, v.head,
+                centreAngle.head};
     }
 
 private:

@@ -83,6 +83,11 @@ struct AngleGrid {
     static constexpr auto cosineSeries = termsOf<0, SeriesTerms>(cosineTaylorSeries);
 };
 
+// The table rows of k + turn. Where an earlier stage has left k in memory, its lanes are read from there, unshuffled.
+inline std::array<int32_t, 2> rowsAfter(const U64x2& k, int turn, int rowMask) {
+    return tabulate<2>([&](int lane) { return static_cast<int32_t>((k[lane] + turn) & rowMask); });
+}
+
 // All that depends on the rest h + c alone, and so serves both the sine and the cosine.
 template <class V>
 struct ExpandedRest {

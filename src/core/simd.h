@@ -251,6 +251,17 @@ inline F32x4 narrow(F64x2 low, F64x2 high) {
     return F32x4(_mm_movelh_ps(_mm_cvtpd_ps(low.raw), _mm_cvtpd_ps(high.raw)));
 }
 
+// What binary64 work makes of the first two and of the last two binary32 lanes.
+template <class T>
+struct Halves {
+    T low;
+    T high;
+};
+
+auto onHalves(auto formula, std::same_as<F32x4> auto... x) {
+    return Halves<decltype(formula(widenLow(x)...))>{formula(widenLow(x)...), formula(widenHigh(x)...)};
+}
+
 // A binary64 formula applied to binary32 lanes, its result rounded once.
 F32x4 inDouble(auto formula, std::same_as<F32x4> auto... x) {
     return narrow(formula(widenLow(x)...), formula(widenHigh(x)...));

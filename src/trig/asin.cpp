@@ -34,6 +34,8 @@ struct AsinA21 : Asin<AsinA21, float> {
 
 // The root is carried in two parts, and half of pi/2 meets its head before anything is rounded.
 struct AsinA24 : Asin<AsinA24, float> {
+    using Loop = StagedLoop<8, RedoInVectors, OneLaneTail>;
+
     struct constantTable {
         static constexpr HeadTail<float> quarterPi{halfPiInParts32f.head / 2, halfPiInParts32f.tail / 2};
     };
@@ -45,17 +47,23 @@ struct AsinA24 : Asin<AsinA24, float> {
         return (square(head) - z) * ((sum * estimate - 2.0f) * estimate);
     }
 
-    static F32x4 ofMagnitude(F32x4 a) {
+    static F32x4 takeRoot(F32x4 x) { return rootOfHalfGap(magnitude(x)); }
+
+    static F32x4 fromRoot(F32x4 root, F32x4 x) {
+        const F32x4 a = magnitude(x);
         const Mask32x4 large = a >= 0.5f;
-        const F32x4 root = rootOfHalfGap(a);
         const F32x4 rootHead = shortHeadOf(root);
         const F32x4 higherTerms = seriesInHalves(reducedSquare(a), ArcsineSeries::degree5) * select(large, root, a);
 
         constexpr auto quarterPi = constantTable::quarterPi;
         const F32x4 tail = (rootTail(halfGapToOne(a), root, rootHead) - quarterPi.tail) & large;
         const F32x4 head = select(large, rootHead - quarterPi.head / 2, a);
-        return ((higherTerms + tail) + head) * select(large, -2.0f, 1.0f) + (F32x4(quarterPi.head) & large);
+        const F32x4 sum = (higherTerms + tail) + head;
+        return (sum * select(large, -2.0f, 1.0f) + (F32x4(quarterPi.head) & large)) | signOf(x);
     }
+
+    using Stages = Pipeline<takeRoot, fromRoot>;
+    static F32x4 fastPath(F32x4 x) { return Stages::inTurn(x); }
 };
 
 // Class A26 too.

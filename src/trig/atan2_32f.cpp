@@ -77,18 +77,27 @@ struct Atan2A21 : Atan2ByRatio<Atan2A21, LoneTestTail<Atan2A21>> {
 };
 
 struct Atan2A24 : Atan2<LoneTestTail<Atan2A24>> {
-    using Loop = FlushProofLoop<Atan2::Loop>;
+    using Loop = FlushProofLoop<StagedLoop<8, RedoWholeBlock, LoneTestTail<Atan2A24>>>;
+    using Angle = FirstQuadrantAngle;
 
     static Mask32x4 loneRangeTest(F32x4 y, F32x4 x) { return bothInWindow(y, x, windowLow, windowHigh); }
 
-    static F32x4 fastPath(F32x4 y, F32x4 x) {
-        constexpr auto pi = FirstQuadrantAngle::constantTable::pi;
-        const Mask32x4 infinite = asSigned(bitsOf(magnitude(y))) > FirstQuadrantAngle::boundary(3, magnitude(x));
-        const auto [higherTerms, tail, vHead, centreHead] =
-            FirstQuadrantAngle::termsAt(magnitude(y), magnitude(x), infinite);
+    static Angle::Fraction reduce(F32x4 y, F32x4 x) {
+        const Mask32x4 infinite = asSigned(bitsOf(magnitude(y))) > Angle::boundary(3, magnitude(x));
+        return Angle::fractionAt(magnitude(y), magnitude(x), infinite);
+    }
+
+    static Angle::Quotient divide(const Angle::Fraction& v, F32x4 /*y*/, F32x4 /*x*/) { return Angle::quotientOf(v); }
+
+    static F32x4 angle(const Angle::Quotient& v, F32x4 y, F32x4 x) {
+        constexpr auto pi = Angle::constantTable::pi;
+        const auto [higherTerms, tail, vHead, centreHead] = Angle::termsFrom(v);
         const F32x4 tails = (F32x4(-pi.tail) & signBit(x)) + tail;
         return inQuadrant(((higherTerms + tails) + vHead) + centreHead, y, x, pi.head);
     }
+
+    using Stages = Pipeline<reduce, divide, angle>;
+    static F32x4 fastPath(F32x4 y, F32x4 x) { return Stages::inTurn(y, x); }
 };
 
 }  // namespace

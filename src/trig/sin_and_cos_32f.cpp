@@ -3,8 +3,9 @@
 //   sin x = (-1)^k sin r, with k = round(x / pi) and r = x - k pi
 //   cos x = (-1)^k sin r, with k = round((x + pi/2) / pi) and r = x - (k - 1/2) pi
 //
-// An odd polynomial gives sin r on [-pi/2, pi/2]. A formula takes x, the multiple of pi to take off, and the bits of k.
+// An odd polynomial gives sin r on [-pi/2, pi/2]. A formula supplies restOf(x, multiple of pi) and sineOfRest(r, k).
 #include "core/circle.h"
+#include "core/staged_loop.h"
 #include "trig/element_routines.h"
 
 namespace qvx::trig {
@@ -13,32 +14,41 @@ namespace {
 constexpr float oneOverPi = twoOverPi32f / 2;
 constexpr float halfPi = std::numbers::pi_v<float> / 2;
 
-template <class Formula, X87 x87PrecisionTarget = X87::Bits53>
-struct HalfTurnKernel {
-    using Guard = FpModeGuard<x87PrecisionTarget, Sse::Nearest>;
-    using Loop = WholeBlockFallback<8, OneLaneTail>;
-
-    static Mask32x4 blockRangeTest(F32x4 x) { return magnitudeAtMost(x, Formula::constantTable::specialThreshold); }
-};
-
-template <class Formula, X87 x87PrecisionTarget = X87::Bits53>
-struct Sin : HalfTurnKernel<Formula, x87PrecisionTarget> {
-    static F32x4 fastPath(F32x4 x) {
-        const auto k = roundByShifter(x * oneOverPi, integerShifter<float>);
-        return Formula::sineOfRest(x, k.value, k.bits);
-    }
-
+// The multiple of pi to take off x, with the bits of k.
+struct SineTurns {
+    static ShiftedInteger<F32x4> of(F32x4 x) { return roundByShifter(x * oneOverPi, integerShifter<float>); }
     static Outcome<float> elementPath(float x) { return sinElement(x); }
 };
 
-template <class Formula>
-struct Cos : HalfTurnKernel<Formula> {
-    static F32x4 fastPath(F32x4 x) {
+struct CosineTurns {
+    static ShiftedInteger<F32x4> of(F32x4 x) {
         const auto k = roundByShifter((x + halfPi) * oneOverPi, integerShifter<float>);
-        return Formula::sineOfRest(x, k.value - 0.5f, k.bits);
+        return {k.value - 0.5f, k.bits};
+    }
+    static Outcome<float> elementPath(float x) { return cosElement(x); }
+};
+
+template <class Turns, class Formula, X87 x87PrecisionTarget = X87::Bits53>
+struct HalfTurnKernel : Turns {
+    using Guard = FpModeGuard<x87PrecisionTarget, Sse::Nearest>;
+    using Loop = StagedLoop<8, RedoWholeBlock, OneLaneTail>;
+
+    static Mask32x4 blockRangeTest(F32x4 x) { return magnitudeAtMost(x, Formula::constantTable::specialThreshold); }
+
+    struct Reduction {
+        U32x4 k;
+        decltype(Formula::restOf({}, {})) r;
+    };
+
+    static Reduction reduce(F32x4 x) {
+        const auto [multiple, k] = Turns::of(x);
+        return {k, Formula::restOf(x, multiple)};
     }
 
-    static Outcome<float> elementPath(float x) { return cosElement(x); }
+    static F32x4 sine(Reduction reduction, F32x4 /*x*/) { return Formula::sineOfRest(reduction.r, reduction.k); }
+
+    using Stages = Pipeline<reduce, sine>;
+    static F32x4 fastPath(F32x4 x) { return Stages::inTurn(x); }
 };
 
 // sin r / r, in powers of r^2
@@ -51,8 +61,9 @@ struct SinFormulaA11 {
         static constexpr auto series = termsOf<1, 3>(sineSeriesA11);
     };
 
-    static F32x4 sineOfRest(F32x4 x, F32x4 multiple, U32x4 k) {
-        const F32x4 r = subtractSteps(x, multiple, constantTable::pi);
+    static F32x4 restOf(F32x4 x, F32x4 multiple) { return subtractSteps(x, multiple, constantTable::pi); }
+
+    static F32x4 sineOfRest(F32x4 r, U32x4 k) {
         const F32x4 signedR = negateIfOdd(k, r);
         const F32x4 u = square(r);
         return horner(u, constantTable::series) * (signedR * u) + signedR;
@@ -65,10 +76,9 @@ struct CosFormulaA11 {
         static constexpr auto pi = halfPiInThree32f.scaledBy(2);
     };
 
-    static F32x4 sineOfRest(F32x4 x, F32x4 multiple, U32x4 k) {
-        const F32x4 r = subtractSteps(x, multiple, constantTable::pi);
-        return horner(square(r), sineSeriesA11) * negateIfOdd(k, r);
-    }
+    static F32x4 restOf(F32x4 x, F32x4 multiple) { return subtractSteps(x, multiple, constantTable::pi); }
+
+    static F32x4 sineOfRest(F32x4 r, U32x4 k) { return horner(square(r), sineSeriesA11) * negateIfOdd(k, r); }
 };
 
 struct FormulaA21 {
@@ -79,8 +89,9 @@ struct FormulaA21 {
         static constexpr auto series = polynomial(0xBE2AAAA5_f32, 0x3C088773_f32, 0xB94FBAF1_f32, 0x362F0519_f32);
     };
 
-    static F32x4 sineOfRest(F32x4 x, F32x4 multiple, U32x4 k) {
-        const F32x4 r = subtractSteps(x, multiple, constantTable::pi);
+    static F32x4 restOf(F32x4 x, F32x4 multiple) { return subtractSteps(x, multiple, constantTable::pi); }
+
+    static F32x4 sineOfRest(F32x4 r, U32x4 k) {
         const F32x4 signedR = negateIfOdd(k, r);
         const F32x4 u = square(r);
         return (horner(u, constantTable::series) * u) * signedR + signedR;
@@ -98,22 +109,23 @@ struct FormulaA24 {
                        0x3EC5E0A329A17541_f64);
     };
 
-    static F64x2 wideSine(F64x2 x, F64x2 multiple) {
-        const F64x2 r = subtractSteps(x, multiple, constantTable::pi);
-        return horner(square(r), constantTable::series) * r;
+    static Halves<F64x2> restOf(F32x4 x, F32x4 multiple) {
+        return onHalves([](F64x2 angle, F64x2 m) { return subtractSteps(angle, m, constantTable::pi); }, x, multiple);
     }
 
-    static F32x4 sineOfRest(F32x4 x, F32x4 multiple, U32x4 k) {
-        return negateIfOdd(k, inDouble(wideSine, x, multiple));
+    static F64x2 wideSine(F64x2 r) { return horner(square(r), constantTable::series) * r; }
+
+    static F32x4 sineOfRest(Halves<F64x2> r, U32x4 k) {
+        return negateIfOdd(k, narrow(wideSine(r.low), wideSine(r.high)));
     }
 };
 
-using SinA11 = Sin<SinFormulaA11>;
-using SinA21 = Sin<FormulaA21, X87::Bits64>;
-using SinA24 = Sin<FormulaA24>;
-using CosA11 = Cos<CosFormulaA11>;
-using CosA21 = Cos<FormulaA21>;
-using CosA24 = Cos<FormulaA24>;
+using SinA11 = HalfTurnKernel<SineTurns, SinFormulaA11>;
+using SinA21 = HalfTurnKernel<SineTurns, FormulaA21, X87::Bits64>;
+using SinA24 = HalfTurnKernel<SineTurns, FormulaA24>;
+using CosA11 = HalfTurnKernel<CosineTurns, CosFormulaA11>;
+using CosA21 = HalfTurnKernel<CosineTurns, FormulaA21>;
+using CosA24 = HalfTurnKernel<CosineTurns, FormulaA24>;
 
 }  // namespace
 }  // namespace qvx::trig

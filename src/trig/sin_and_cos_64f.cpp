@@ -7,13 +7,23 @@ namespace {
 
 template <class Method>
 struct Sin : Method {
-    static F64x2 fastPath(F64x2 x) { return Method::sineAndCosine(x).sine; }
+    static F64x2 sine(const typename Method::Reduction& reduction, F64x2 x) {
+        return Method::sineAndCosine(reduction, x).sine;
+    }
+
+    using Stages = Pipeline<Method::reduce, sine>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
     static Outcome<double> elementPath(double x) { return sinElement(x); }
 };
 
 template <class Method>
 struct Cos : Method {
-    static F64x2 fastPath(F64x2 x) { return Method::sineAndCosine(x).cosine; }
+    static F64x2 cosine(const typename Method::Reduction& reduction, F64x2 x) {
+        return Method::sineAndCosine(reduction, x).cosine;
+    }
+
+    using Stages = Pipeline<Method::reduce, cosine>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
     static Outcome<double> elementPath(double x) { return cosElement(x); }
 };
 

@@ -8,29 +8,40 @@
 namespace qvx::trig {
 namespace {
 
-// The class supplies halfPi, and sin r / r and cos r in powers of r^2. Their type is the precision of the work.
-template <class Class>
+// The class supplies halfPi, and sin r / r and cos r in powers of r^2. Their type is the precision of the work,
+// and Rest holds r in that precision.
+template <class Class, class Rest = F32x4>
 struct ByQuadrants {
     using Guard = FpModeGuard<X87::Bits53, Sse::Nearest>;
-    using Loop = WholeBlockFallback<8, OneLaneTail>;
+    using Loop = StagedLoop<8, RedoWholeBlock, OneLaneTail>;
 
     static constexpr float specialThreshold = 10000;
 
     static Mask32x4 blockRangeTest(F32x4 x) { return magnitudeAtMost(x, specialThreshold); }
 
+    struct Reduction {
+        U32x4 k;
+        Rest r;
+    };
+
+    static F32x4 restOf(F32x4 x, F32x4 k) { return subtractSteps(x, k, Class::constantTable::halfPi); }
+
+    static Reduction reduce(F32x4 x) {
+        const auto k = roundByShifter(x * twoOverPi32f, integerShifter<float>);
+        return {k.bits, Class::restOf(x, k.value)};
+    }
+
     template <class V>
-    static SineAndCosine<V> evaluate(V x, V k) {
+    static SineAndCosine<V> evaluate(V r) {
         using constants = typename Class::constantTable;
-        const V r = subtractSteps(x, k, constants::halfPi);
         const V u = square(r);
         return {horner(u, constants::sineSeries) * r, horner(u, constants::cosineSeries)};
     }
 
-    static SineAndCosine<F32x4> ofRest(F32x4 x, F32x4 k) { return evaluate(x, k); }
+    static SineAndCosine<F32x4> ofRest(F32x4 r) { return evaluate(r); }
 
-    static SineAndCosine<F32x4> sineAndCosine(F32x4 x) {
-        const auto k = roundByShifter(x * twoOverPi32f, integerShifter<float>);
-        return turnByQuadrants(k.bits, Class::ofRest(x, k.value));
+    static SineAndCosine<F32x4> sineAndCosine(const Reduction& reduction, F32x4 /*x*/) {
+        return turnByQuadrants(reduction.k, Class::ofRest(reduction.r));
     }
 };
 
@@ -50,7 +61,7 @@ struct MethodA21 : ByQuadrants<MethodA21> {
     };
 };
 
-struct MethodA24 : ByQuadrants<MethodA24> {
+struct MethodA24 : ByQuadrants<MethodA24, Halves<F64x2>> {
     struct constantTable {
         static constexpr auto halfPi = halfPiInTwo64f;
         static constexpr auto sineSeries =
@@ -59,9 +70,14 @@ struct MethodA24 : ByQuadrants<MethodA24> {
             polynomial(1.0, -0.5, 0x3FA55554A115B568_f64, 0xBF56C0C33A81BD97_f64, 0x3EF99EB9C49F772E_f64);
     };
 
-    static SineAndCosine<F32x4> ofRest(F32x4 x, F32x4 k) {
-        const auto low = evaluate(widenLow(x), widenLow(k));
-        const auto high = evaluate(widenHigh(x), widenHigh(k));
+    static Halves<F64x2> restOf(F32x4 x, F32x4 k) {
+        return onHalves([](F64x2 angle, F64x2 steps) { return subtractSteps(angle, steps, constantTable::halfPi); }, x,
+                        k);
+    }
+
+    static SineAndCosine<F32x4> ofRest(Halves<F64x2> r) {
+        const auto low = evaluate(r.low);
+        const auto high = evaluate(r.high);
         return {narrow(low.sine, high.sine), narrow(low.cosine, high.cosine)};
     }
 };

@@ -9,7 +9,7 @@ namespace {
 // says which is which, and with what sign.
 struct ByQuadrants {
     using Guard = MaskRestoringGuard<X87::Bits53>;
-    using Loop = WholeBlockFallback<4, OneLaneTail>;
+    using Loop = StagedLoop<4, RedoWholeBlock, OneLaneTail>;
 
     struct constantTable {
         static constexpr double specialThreshold = 128000.0625;
@@ -24,12 +24,21 @@ struct ByQuadrants {
 
     static Mask64x2 blockRangeTest(F64x2 x) { return magnitudeBelow(x, constantTable::specialThreshold); }
 
-    static SineAndCosine<F64x2> sineAndCosine(F64x2 x) {
+    struct Reduction {
+        U64x2 k;
+        F64x2 r;
+    };
+
+    static Reduction reduce(F64x2 x) {
         const auto k = roundByShifter(magnitude(x) * twoOverPi64f, integerShifter<double>);
-        const F64x2 r = subtractSteps(magnitude(x), k.value, halfPiInFour64f);
+        return {k.bits, subtractSteps(magnitude(x), k.value, halfPiInFour64f)};
+    }
+
+    static SineAndCosine<F64x2> sineAndCosine(const Reduction& reduction, F64x2 x) {
+        const auto [k, r] = reduction;
         const F64x2 u = square(r);
         const auto [sine, cosine] = turnByQuadrants<double>(
-            k.bits, {horner(u, constantTable::sineSeries) * r, horner(u, constantTable::cosineSeries)});
+            k, {horner(u, constantTable::sineSeries) * r, horner(u, constantTable::cosineSeries)});
         return {flipSign(sine, x), cosine};
     }
 };

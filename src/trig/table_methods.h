@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/frame.h"
+#include "core/staged_loop.h"
 #include "trig/split_table.h"
 
 namespace qvx::trig {
@@ -14,7 +15,7 @@ namespace qvx::trig {
 // Rounded table values and short series. It computes in the caller's SSE modes.
 struct ByRoundedTable {
     using Guard = FpModeGuard<X87::Bits53, Sse::Callers>;
-    using Loop = WholeBlockFallback<4, OneLaneTail>;
+    using Loop = StagedLoop<4, RedoWholeBlock, OneLaneTail>;
     using Grid = PiOver32Grid;
 
     struct constantTable {
@@ -28,16 +29,25 @@ struct ByRoundedTable {
 
     static Mask64x2 blockRangeTest(F64x2 x) { return magnitudeBelow(x, constantTable::specialThreshold); }
 
-    static SineAndCosine<F64x2> sineAndCosine(F64x2 x) {
+    struct Reduction {
+        U64x2 k;
+        F64x2 r;
+    };
+
+    static Reduction reduce(F64x2 x) {
         const auto k = roundByShifter(x * Grid::stepsPerUnit, integerShifter<double>);
-        const F64x2 r = subtractSteps(x, k.value, constantTable::step);
+        return {k.bits, subtractSteps(x, k.value, constantTable::step)};
+    }
+
+    static SineAndCosine<F64x2> sineAndCosine(const Reduction& reduction, F64x2 /*x*/) {
+        const F64x2 r = reduction.r;
         const F64x2 sineOfR = horner(square(r), constantTable::sineSeries) * r;
         const F64x2 cosineOfR = horner(square(r), constantTable::cosineSeries);
-        const auto sineInRow = [&](U64x2 j) {
-            const auto a = gather(roundedPiOver32Table, j & Grid::rowMask);
+        const auto sineAfter = [&](int turn) {
+            const auto a = gather(roundedPiOver32Table, rowsAfter(reduction.k, turn, Grid::rowMask));
             return a.sine * cosineOfR + a.cosine * sineOfR;
         };
-        return {sineInRow(k.bits), sineInRow(k.bits + Grid::quarterTurn)};
+        return {sineAfter(0), sineAfter(Grid::quarterTurn)};
     }
 };
 
@@ -45,21 +55,29 @@ struct ByRoundedTable {
 template <class Grid, X87 x87PrecisionTarget>
 struct BySplitTable {
     using Guard = FpModeGuard<x87PrecisionTarget, Sse::Nearest>;
-    using Loop = WholeBlockFallback<4, OneLaneTail>;
+    using Loop = StagedLoop<4, RedoWholeBlock, OneLaneTail>;
 
     static constexpr double specialThreshold = 90112;
 
     static Mask64x2 blockRangeTest(F64x2 x) { return magnitudeBelow(x, specialThreshold); }
 
-    static SineAndCosine<F64x2> sineAndCosine(F64x2 x) {
+    struct Reduction {
+        U64x2 k;
+        ExpandedRest<F64x2> rest;
+    };
+
+    static Reduction reduce(F64x2 x) {
         const auto k = roundByShifter(x * Grid::stepsPerUnit, integerShifter<double>);
         const auto [h, c] = subtractStepsKeepingError(x, k.value, Grid::step);
-        const auto rest = expandRest<Grid>(h, c);
-        const auto sineInRow = [&](U64x2 j) {
-            const auto t = sineTerms(gather(Grid::rows, j & Grid::rowMask), rest);
+        return {k.bits, expandRest<Grid>(h, c)};
+    }
+
+    static SineAndCosine<F64x2> sineAndCosine(const Reduction& reduction, F64x2 /*x*/) {
+        const auto sineAfter = [&](int turn) {
+            const auto t = sineTerms(gather(Grid::rows, rowsAfter(reduction.k, turn, Grid::rowMask)), reduction.rest);
             return ((((t.anchorError + t.correction) + t.remainderError) + t.sineTerm) + t.cosineTerm) + t.leading;
         };
-        return {sineInRow(k.bits), sineInRow(k.bits + Grid::quarterTurn)};
+        return {sineAfter(0), sineAfter(Grid::quarterTurn)};
     }
 };
 

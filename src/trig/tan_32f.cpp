@@ -3,6 +3,7 @@
 // With k = round(x / (pi/2)) and r = x - k pi/2:  tan r = P / Q, for P = r + a3 r^3 and Q = 1 + b2 r^2 + b4 r^4.
 // P and Q are sin r and cos r but for a common factor, so tan x is P / Q for an even k and -Q / P for an odd one.
 #include "core/circle.h"
+#include "core/staged_loop.h"
 #include "trig/element_routines.h"
 
 namespace qvx::trig {
@@ -57,20 +58,34 @@ struct TanA21 : Tan {
 
 // All in binary64, and rounded once.
 struct TanA24 : Tan {
-    static F64x2 wideQuotient(F64x2 x, F64x2 k, Mask64x2 odd) {
-        const F64x2 r = subtractSteps(x, k, halfPiInTwo64f);
+    using Loop = StagedLoop<4, RedoWholeBlock, OneLaneTail>;
+
+    struct Reduction {
+        U32x4 k;
+        Halves<F64x2> r;
+    };
+
+    static Reduction reduce(F32x4 x) {
+        const auto k = nearestQuadrant(x);
+        const auto rest = [](F64x2 angle, F64x2 steps) { return subtractSteps(angle, steps, halfPiInTwo64f); };
+        return {k.bits, onHalves(rest, x, k.value)};
+    }
+
+    static F64x2 wideQuotient(F64x2 r, Mask64x2 odd) {
         const F64x2 u = square(r);
         const F64x2 p = (constantTable::wideA3 * r) * u + r;
         const auto [sine, cosine] = swapWhere(odd, p, horner(u, constantTable::wideDenominator));
         return sine / cosine;
     }
 
-    static F32x4 fastPath(F32x4 x) {
-        const auto k = nearestQuadrant(x);
-        const Mask32x4 odd = isOdd(k.bits);
-        return negateIfOdd(k.bits, narrow(wideQuotient(widenLow(x), widenLow(k.value), lowHalf(odd)),
-                                          wideQuotient(widenHigh(x), widenHigh(k.value), highHalf(odd))));
+    static F32x4 quotient(Reduction reduction, F32x4 /*x*/) {
+        const auto [k, r] = reduction;
+        const Mask32x4 odd = isOdd(k);
+        return negateIfOdd(k, narrow(wideQuotient(r.low, lowHalf(odd)), wideQuotient(r.high, highHalf(odd))));
     }
+
+    using Stages = Pipeline<reduce, quotient>;
+    static F32x4 fastPath(F32x4 x) { return Stages::inTurn(x); }
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // Q = denominator(u). P and Q are sin r and cos r but for a common factor, so tan |x| is P / Q for an even k and -Q / P
 // for an odd one.
 #include "core/circle.h"
+#include "core/staged_loop.h"
 #include "trig/element_routines.h"
 
 namespace qvx::trig {
@@ -26,21 +27,33 @@ struct Tan {
 
 template <class Class>
 struct TanInVectors : Tan<X87::Bits53> {
-    using Loop = WholeBlockFallback<2, OneLaneTail>;
+    using Loop = StagedLoop<2, RedoWholeBlock, OneLaneTail>;
 
     static constexpr double specialThreshold = 128000.0625;
 
     static Mask64x2 blockRangeTest(F64x2 x) { return magnitudeBelow(x, specialThreshold); }
 
-    static F64x2 fastPath(F64x2 x) {
-        using constants = typename Class::constantTable;
+    struct Reduction {
+        U64x2 k;
+        F64x2 r;
+    };
+
+    static Reduction reduce(F64x2 x) {
         const auto k = nearestQuadrant(x);
-        const F64x2 r = subtractSteps(magnitude(x), k.value, constants::halfPi);
+        return {k.bits, subtractSteps(magnitude(x), k.value, Class::constantTable::halfPi)};
+    }
+
+    static F64x2 quotient(Reduction reduction, F64x2 x) {
+        using constants = typename Class::constantTable;
+        const auto [k, r] = reduction;
         const F64x2 u = square(r);
         const auto [sine, cosine] =
-            swapWhere(isOdd(k.bits), horner(u, constants::numerator) * r, horner(u, constants::denominator));
-        return (sine / cosine) ^ negateIfOdd(k.bits, signOf(x));
+            swapWhere(isOdd(k), horner(u, constants::numerator) * r, horner(u, constants::denominator));
+        return (sine / cosine) ^ negateIfOdd(k, signOf(x));
     }
+
+    using Stages = Pipeline<reduce, quotient>;
+    static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
 };
 
 struct TanA26 : TanInVectors<TanA26> {

@@ -1,4 +1,6 @@
 // e^(x + iy) = e^x (cos y + i sin y) in binary32.
+#include <algorithm>
+
 #include "complexfunc/vector/element_paths.h"
 #include "complexfunc/vector/exp_factors.h"
 #include "core/exp_table.h"
@@ -53,25 +55,85 @@ struct ExpA21 : Exp32fc {
 
 // A24: everything in binary64. The one rounding to binary32 gives the subnormals, zeros and infinities too.
 struct ExpA24 : Exp32fc {
+    using Loop = ExpA24;
+
     struct constantTable {
         static constexpr auto expSeries = polynomial(0.5, 0x3FC5555555555555_f64);
         static constexpr int angleSeriesTerms = 3;
     };
 
-    static ComplexLanes<F64x2> expLanes32fcA24(F64x2 x, F64x2 y) {
+    static F64x2 modulusOf(F64x2 x) {
         const auto [head, rest, scale] = expByTable(x, constantTable::expSeries);
-        const F64x2 modulus = (head + rest) * scale;
-        const TableAngle angle = reduceToTableAngle<constantTable::angleSeriesTerms>(y);
+        return (head + rest) * scale;
+    }
+
+    static TableAngle angleOf(F64x2 y) { return reduceToTableAngle<constantTable::angleSeriesTerms>(y); }
+
+    static F64x2 realPart(F64x2 modulus, const TableAngle& angle) {
         const CisRowEvaluation cosine = cosineOf(angle);
+        return (cosine.leading() + cosine.rest()) * modulus;
+    }
+
+    static F64x2 imaginaryPart(F64x2 modulus, const TableAngle& angle) {
         const CisRowEvaluation sine = sineOf(angle);
-        return {(cosine.leading() + cosine.rest()) * modulus, (sine.leading() - sine.negatedRest()) * modulus};
+        return (sine.leading() - sine.negatedRest()) * modulus;
+    }
+
+    static ComplexLanes<F64x2> expLanes32fcA24(F64x2 x, F64x2 y) {
+        const F64x2 modulus = modulusOf(x);
+        const TableAngle angle = angleOf(y);
+        return {realPart(modulus, angle), imaginaryPart(modulus, angle)};
+    }
+
+    static ComplexLanes<F32x4> narrowed(ComplexLanes<F64x2> low, ComplexLanes<F64x2> high) {
+        return {narrow(low.re, high.re), narrow(low.im, high.im)};
     }
 
     static auto fastPath(ComplexLanes<F32x4> arguments) {
         const auto [z, inRange] = confineToFastRange(arguments);
-        const auto low = expLanes32fcA24(widenLow(z.re), widenLow(z.im));
-        const auto high = expLanes32fcA24(widenHigh(z.re), widenHigh(z.im));
-        return Checked{ComplexLanes<F32x4>{narrow(low.re, high.re), narrow(low.im, high.im)}, inRange};
+        const auto [low, high] = onHalves([](F64x2 x, F64x2 y) { return expLanes32fcA24(x, y); }, z.re, z.im);
+        return Checked{narrowed(low, high), inRange};
+    }
+
+    static constexpr int chunkBlocks = 16;
+
+    // The fast path in stages, as in StagedLoop, but on two elements at a time: four do not fit in the registers.
+    template <class Arrays>
+    static void runChunk(Arrays operands, Index first, Index blocks, Status& runningStatus) {
+        const auto block = [&](Index b) { return FullBlock<Arrays, 4>{operands, first + 4 * b}; };
+        Mask32x4 passed[chunkBlocks];
+        ComplexLanes<F64x2> pairs[2 * chunkBlocks];
+        TableAngle angles[2 * chunkBlocks];
+        F64x2 moduli[2 * chunkBlocks];
+
+        for (Index b = 0; b < blocks; ++b) {
+            const auto [z, inRange] = confineToFastRange(std::get<0>(block(b).arguments(0)));
+            passed[b] = inRange;
+            pairs[2 * b] = {widenLow(z.re), widenLow(z.im)};
+            pairs[2 * b + 1] = {widenHigh(z.re), widenHigh(z.im)};
+        }
+        for (Index p = 0; p < 2 * blocks; ++p) moduli[p] = modulusOf(pairs[p].re);
+        for (Index p = 0; p < 2 * blocks; ++p) angles[p] = angleOf(pairs[p].im);
+        for (Index p = 0; p < 2 * blocks; ++p) pairs[p].re = realPart(moduli[p], angles[p]);
+        for (Index p = 0; p < 2 * blocks; ++p) pairs[p].im = imaginaryPart(moduli[p], angles[p]);
+        for (Index b = 0; b < blocks; ++b) {
+            if (all(passed[b])) {
+                block(b).store(0, narrowed(pairs[2 * b], pairs[2 * b + 1]));
+            } else {
+                RedoFailingLanes::finish<ExpA24>(block(b), runningStatus);
+            }
+        }
+    }
+
+    template <class Kernel>
+    static void run(auto operands, Status& runningStatus) {
+        Index i = 0;
+        while (operands.count - i >= 4) {
+            const Index blocks = std::min<Index>((operands.count - i) / 4, chunkBlocks);
+            runChunk(operands, i, blocks, runningStatus);
+            i += 4 * blocks;
+        }
+        if (i < operands.count) PaddedTail::finish<Kernel, 4, RedoFailingLanes>(operands, i, runningStatus);
     }
 };
 

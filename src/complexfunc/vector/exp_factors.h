@@ -58,7 +58,7 @@ TableAngle reduceToTableAngle(F64x2 y) {
 // sin(a + h + c) = (sin a + h cos a) + c (cos a - h sin a) + cos a (sin h - h) + sin a (cos h - 1), to first order in
 // c, for the angle a of a row. The first bracket is summed in two steps whose rounding errors join the small terms.
 struct CisRowEvaluation {
-    TableAngle angle;
+    const TableAngle& angle;
     SineRow<F64x2> row;
     F64x2 cosA = row.cosDelta + row.cosPowerOfTwo;
     HeadTail<F64x2> first = fastTwoSum(row.sinHead, (row.cosPowerOfTwo * angle.h));
@@ -79,12 +79,12 @@ struct CisRowEvaluation {
 };
 
 inline CisRowEvaluation sineOf(const TableAngle& angle) {
-    return {.angle = angle, .row = gather(piOver32Table, angle.k & 63)};
+    return {.angle = angle, .row = gather(piOver32Table, rowsAfter(angle.k, 0, 63))};
 }
 
 // cos y = sin(y + pi/2)
 inline CisRowEvaluation cosineOf(const TableAngle& angle) {
-    return {.angle = angle, .row = gather(piOver32Table, (angle.k + ExpReduction::quarterTurn) & 63)};
+    return {.angle = angle, .row = gather(piOver32Table, rowsAfter(angle.k, ExpReduction::quarterTurn, 63))};
 }
 
 }  // namespace qvx::complexfunc

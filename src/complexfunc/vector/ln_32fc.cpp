@@ -3,6 +3,7 @@
 #include "complexfunc/vector/element_paths.h"
 #include "core/arctangent_centres.h"
 #include "core/flush_proof_loop.h"
+#include "core/staged_loop.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -23,50 +24,66 @@ struct LogModulus {
     };
 
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
-    static F64x2 lnByTable(F64x2 s) {
+    struct Reduction {
+        F64x2 s;
+        F64x2 u;
+        F64x2 uTail;
+        F64x2 leading;  // the heads of all three terms
+        F64x2 tail;     // the tails of the first two
+    };
+
+    static Reduction reduce(F64x2 x, F64x2 y) {
+        const F64x2 s = square(x) + square(y);
         const U32x2 word = highWord(s);
         const F64x2 e = toReal(binadeOf(s));
         const auto row = gather(lnReciprocalTable, ((word & 0xFF800) + 0x800) >> 12);
         const auto m = splitByMask(significandOf(s), constantTable::significandHeadMask);
         const F64x2 uHead = m.head * row.reciprocal - 1.0;  // exact
         const F64x2 uTail = m.tail * row.reciprocal;
-        const F64x2 u = uHead + uTail;
 
         const F64x2 head = e * constantTable::ln2.head + row.logHead;
         const F64x2 tail = e * constantTable::ln2.tail + row.logTail;
-        return (head + uHead) + (uTail + (square(u) * hornerInHalves(u, constantTable::series) + tail));
+        return {s, uHead + uTail, uTail, head + uHead, tail};
     }
 
     // Near the unit circle, d = |z|^2 - 1 is formed with the cancellation first.
-    static F64x2 ofPair(F64x2 x, F64x2 y) {
-        const F64x2 x2 = square(x);
-        const F64x2 y2 = square(y);
-        const F64x2 s = x2 + y2;
-        const F64x2 ln = lnByTable(s);
+    static F64x2 ofPair(const Reduction& reduction, F64x2 x, F64x2 y) {
+        const auto& [s, u, uTail, leading, tail] = reduction;
+        const F64x2 ln = leading + (uTail + (square(u) * hornerInHalves(u, constantTable::series) + tail));
         const Mask64x2 nearOne = magnitude(s - 1.0) < constantTable::nearOneThreshold;
         if (!any(nearOne)) return 0.5 * ln;
-        const F64x2 d = (max(x2, y2) - 1.0) + min(x2, y2);
+        const F64x2 d = (max(square(x), square(y)) - 1.0) + min(square(x), square(y));
         return 0.5 * select(nearOne, horner(d, constantTable::nearOneSeries) * d, ln);
     }
 };
 
-F32x4 logModulusLanes(F32x4 x, F32x4 y) {
-    return inDouble([](F64x2 re, F64x2 im) { return LogModulus::ofPair(re, im); }, x, y);
+// The last two stages of every class: the argument waits while the real part is computed.
+struct HalfDone {
+    F32x4 argument;
+    Halves<LogModulus::Reduction> modulus;
+};
+
+HalfDone reduceModulus(F32x4 argument, ComplexLanes<F32x4> z) {
+    return {argument, onHalves([](F64x2 x, F64x2 y) { return LogModulus::reduce(x, y); }, z.re, z.im)};
 }
 
-// The class supplies inFastRange(part) and argument(x, y).
+ComplexLanes<F32x4> logModulusLanes(const HalfDone& soFar, ComplexLanes<F32x4> z) {
+    return {narrow(LogModulus::ofPair(soFar.modulus.low, widenLow(z.re), widenLow(z.im)),
+                   LogModulus::ofPair(soFar.modulus.high, widenHigh(z.re), widenHigh(z.im))),
+            soFar.argument};
+}
+
+// The class supplies inFastRange(part) and its Stages.
 template <class Class>
 struct Ln32fc {
     using Guard = ExtendedPrecisionGuard;
-    using Loop = LaneFixUp<4, PaddedTail>;
+    using Loop = StagedLoop<4, RedoFailingLanes, PaddedTail>;
 
     static Mask32x4 blockRangeTest(ComplexLanes<F32x4> z) {
         return Class::inFastRange(z.re) & Class::inFastRange(z.im);
     }
 
-    static ComplexLanes<F32x4> fastPath(ComplexLanes<F32x4> z) {
-        return {logModulusLanes(z.re, z.im), Class::argument(z.re, z.im)};
-    }
+    static ComplexLanes<F32x4> fastPath(ComplexLanes<F32x4> z) { return Class::Stages::inTurn(z); }
 
     // Under denormals-are-zero a subnormal part is a zero to the lanes, and this makes it one to the scalar kernel too.
     static F32x4 adjusted(F32x4 part) { return (part & (part != 0.0f)) | signOf(part); }
@@ -90,7 +107,8 @@ struct LnA21 : Ln32fc<LnA21> {
     static Mask32x4 inFastRange(F32x4 part) { return (part != 0.0f) & isFinite(part); }
 
     // With a = |x| and b = |y|, the angle in the first quadrant is atan(b/a), or pi/2 + atan(-a/b) where that is steep.
-    static F32x4 ratioArgumentLanes(F32x4 x, F32x4 y) {
+    static F32x4 ratioArgumentLanes(ComplexLanes<F32x4> z) {
+        const auto [x, y] = z;
         const F32x4 a = magnitude(x);
         const F32x4 b = magnitude(y);
         const Mask32x4 steep = a < b;
@@ -102,12 +120,13 @@ struct LnA21 : Ln32fc<LnA21> {
         return upperHalf * copySign(1.0f, y);
     }
 
-    static constexpr auto argument = ratioArgumentLanes;
+    using Stages = Pipeline<ratioArgumentLanes, reduceModulus, logModulusLanes>;
 };
 
 // A24: the argument by the centres of Atan2.
 struct LnA24 : Ln32fc<LnA24> {
     using Loop = FlushProofLoop<Ln32fc::Loop>;
+    using Angle = FirstQuadrantAngle;
 
     // Below this range, a difference of the parts can be subnormal.
     static constexpr FlushProofRange<float> flushProofRange{0x1p-100f};
@@ -124,19 +143,24 @@ struct LnA24 : Ln32fc<LnA24> {
                            bitsOf(constantTable::highLimit));
     }
 
-    static F32x4 intervalArgumentLanes(F32x4 x, F32x4 y) {
-        constexpr auto pi = FirstQuadrantAngle::constantTable::pi;
-        const Mask32x4 infinite = asSigned(bitsOf(magnitude(y))) >= FirstQuadrantAngle::boundary(3, magnitude(x));
-        const auto [higherTerms, tail, vHead, centreHead] =
-            FirstQuadrantAngle::termsAt(magnitude(y), magnitude(x), infinite);
-
-        // Left of the imaginary axis the angle is taken from pi, whose tail joins the other tails.
-        const Mask32x4 left = signBit(x);
-        const F32x4 angle = ((higherTerms + select(left, tail - pi.tail, tail)) + vHead) + centreHead;
-        return select(left, pi.head - angle, angle) | signOf(y);
+    static Angle::Fraction reduce(ComplexLanes<F32x4> z) {
+        const Mask32x4 infinite = asSigned(bitsOf(magnitude(z.im))) >= Angle::boundary(3, magnitude(z.re));
+        return Angle::fractionAt(magnitude(z.im), magnitude(z.re), infinite);
     }
 
-    static constexpr auto argument = intervalArgumentLanes;
+    static Angle::Quotient divide(const Angle::Fraction& v, ComplexLanes<F32x4> /*z*/) { return Angle::quotientOf(v); }
+
+    static F32x4 intervalArgumentLanes(const Angle::Quotient& v, ComplexLanes<F32x4> z) {
+        constexpr auto pi = Angle::constantTable::pi;
+        const auto [higherTerms, tail, vHead, centreHead] = Angle::termsFrom(v);
+
+        // Left of the imaginary axis the angle is taken from pi, whose tail joins the other tails.
+        const Mask32x4 left = signBit(z.re);
+        const F32x4 angle = ((higherTerms + select(left, tail - pi.tail, tail)) + vHead) + centreHead;
+        return select(left, pi.head - angle, angle) | signOf(z.im);
+    }
+
+    using Stages = Pipeline<reduce, divide, intervalArgumentLanes, reduceModulus, logModulusLanes>;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "complexfunc/tables/vector_ln.h"
 #include "complexfunc/vector/element_paths.h"
 #include "core/midpoint_log.h"
+#include "core/staged_loop.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -25,10 +26,10 @@ struct LogModulus {
     };
 
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
-    static Extended80 lnByTable(Extended80 s) {
+    static Extended80 lnByTable(ExtendedBits s) {
         constexpr auto& p = MidpointLog::series;
-        const uint64_t significand = bitsOf(s).significand;
-        const Extended80 e = exponentField(s) - extendedBias;
+        const uint64_t significand = s.significand;
+        const Extended80 e = s.signAndExponent - extendedBias;
         const auto j = static_cast<uint32_t>(significand >> 55) & 255;
         const Extended80 r = midpointReciprocals[j];
         const auto m = veltkampSplit(significand * 0x1p-63L, constantTable::splitFactor);
@@ -61,15 +62,23 @@ struct LogModulus {
         return seriesInHalves(d, constantTable::nearOneSeries);
     }
 
-    static Extended80 of(double x, double y) {
-        const Extended80 s = square(toExtended(x)) + square(toExtended(y));
-        if (magnitude(1 - s) < constantTable::nearOneThreshold) return nearUnitCircle(x, y);
-        return 0.5 * lnByTable(s);
+    struct SquaredModulus {
+        ExtendedBits bits;
+        bool nearOne;
+    };
+
+    static SquaredModulus squared(Complex64fc z) {
+        const Extended80 s = square(toExtended(z.re)) + square(toExtended(z.im));
+        return {bitsOf(s), magnitude(1 - s) < constantTable::nearOneThreshold};
+    }
+
+    static double of(const SquaredModulus& s, Complex64fc z) {
+        return roundTo<double>(s.nearOne ? nearUnitCircle(z.re, z.im) : 0.5 * lnByTable(s.bits));
     }
 };
 
 // With a = |x|, b = |y| and a node c of five bits close to b/a: atan(b/a) = atan c + atan((b - a c) / (a + b c)).
-// Both lanes of a vector hold the one element.
+// Only the table path takes two elements at once. Elsewhere both lanes of a vector hold the one element.
 struct Argument {
     struct constantTable {
         static constexpr double halfPi = std::numbers::pi / 2;
@@ -128,7 +137,7 @@ struct Argument {
         const Mask64x2 steep = node > constantTable::lastNode;
         const F64x2 c = min(node, constantTable::lastNode);
         const U32x2 row = ((highWord(c) - highWord(constantTable::firstNode)) >> 16) + (U32x2(1) & steep);
-        const HeadTail<double> atanNode = atanNodeTable[row[0]];
+        const HeadTail<F64x2> atanNode = gather(atanNodeTable, row);
         const F64x2 v = flipSign(residual(a, unless(steep, b), c) / (b * c + unless(steep, a)), quadrant.sign);
 
         const F64x2 head = flipSign(atanNode.head, quadrant.sign) + quadrant.offset.head;
@@ -198,18 +207,52 @@ struct Argument {
     }
 
     static double of(Complex64fc z) { return isPlain(z.re) && isPlain(z.im) ? byNode(z.re, z.im, z) : rescaled(z); }
+
+    static Mask64x2 isPlain(F64x2 part) {
+        return wordInRange(highWord(magnitude(part)), constantTable::firstPlainField << 20,
+                           (constantTable::lastPlainField + 1) << 20);
+    }
+
+    // Two elements whose parts are plain.
+    static F64x2 ofPair(ComplexLanes<F64x2> z) {
+        constexpr uint32_t extremeNode = highWord(powerOfTwo<double>(constantTable::extremeGap + 1));
+        const F64x2 a = magnitude(z.re);
+        const F64x2 b = magnitude(z.im);
+        const F64x2 c = nearestNode(a, b);
+        if (all(wordInRange(highWord(c), highWord(constantTable::firstNode), extremeNode))) {
+            return tablePath(a, b, c, {z.re, z.im});
+        }
+        return F64x2::of([&](int lane) { return byNode(z.re[lane], z.im[lane], z[lane]); });
+    }
 };
 
 struct Ln64fc {
     using Guard = ExtendedPrecisionGuard;
-    using Loop = EveryElement;
+    using Loop = StagedLoop<2, RedoWholeBlock, ElementTail>;
+
+    static Mask64x2 blockRangeTest(ComplexLanes<F64x2> z) { return Argument::isPlain(z.re) & Argument::isPlain(z.im); }
+
+    struct HalfDone {
+        F64x2 argument;
+        LogModulus::SquaredModulus squared[2];
+    };
+
+    static HalfDone squareModuli(F64x2 argument, ComplexLanes<F64x2> z) {
+        return {argument, {LogModulus::squared(z[0]), LogModulus::squared(z[1])}};
+    }
+
+    static ComplexLanes<F64x2> takeLogarithms(const HalfDone& soFar, ComplexLanes<F64x2> z) {
+        return {F64x2::of([&](int lane) { return LogModulus::of(soFar.squared[lane], z[lane]); }), soFar.argument};
+    }
+
+    using Stages = Pipeline<Argument::ofPair, squareModuli, takeLogarithms>;
 
     static Complex64fc elementPath(Complex64fc z) {
         if (!isFinite(z.re) || !isFinite(z.im) || (isZero(z.re) && isZero(z.im))) {
             const auto [x, y] = copyThroughX87(z);
             return complexLog(x, y);
         }
-        return {roundTo<double>(LogModulus::of(z.re, z.im)), Argument::of(z)};
+        return {LogModulus::of(LogModulus::squared(z), z), Argument::of(z)};
     }
 };
 

@@ -5,13 +5,14 @@
 #include "complexfunc/vector/element_paths.h"
 #include "complexfunc/vector/principal_root.h"
 #include "core/root_refinement.h"
+#include "core/staged_loop.h"
 
 namespace qvx::complexfunc {
 namespace {
 
 struct Sqrt64fc {
     using Guard = NoGuard;
-    using Loop = WholeBlockFallback<2, OneLaneTail>;
+    using Loop = StagedLoop<2, RedoWholeBlock, OneLaneTail>;
     using Sum = HeadTail<F64x2>;
 
     struct constantTable {
@@ -61,27 +62,47 @@ struct Sqrt64fc {
         return {square(head), (square(tail) + head * tail) + head * tail};
     }
 
-    static Sum modulus(F64x2 a, F64x2 b) {
-        const Sum a2 = squareOf(a);
-        const Sum b2 = squareOf(b);
+    // What a root is taken of, and the rough value that its seed comes from.
+    struct Radicand {
+        Sum v;
+        F64x2 rough;
+    };
+
+    struct WithReciprocalRoot {
+        Sum v;
+        Sum overRoot;
+    };
+
+    // a^2 + b^2
+    static Radicand squaredModulus(ComplexLanes<F64x2> z) {
+        const Sum a2 = squareOf(magnitude(z.re));
+        const Sum b2 = squareOf(magnitude(z.im));
         const Sum heads = exactSum(a2.head, b2.head);
         const Sum tails = exactSum(a2.tail, b2.tail);
         const Sum total = fastTwoSum(heads.head, tails.head);
         const F64x2 head = headOf(heads.head, halfWidthMask<double>);
-        const Sum sum{head, ((tails.tail + heads.tail) + (total.head - head)) + total.tail};
-        return root(sum, reciprocalRoot(sum, heads.head));
+        return {{head, ((tails.tail + heads.tail) + (total.head - head)) + total.tail}, heads.head};
     }
 
-    // a and b are the magnitudes of the parts of z, or those times a power of 4.
-    static ComplexLanes<F64x2> generalPath(F64x2 a, F64x2 b, ComplexLanes<F64x2> z) {
-        const Sum m = modulus(a, b);
-        const Sum leading = exactSum(a, m.head);
-        const Sum sum = fastTwoSum(leading.head, leading.tail + m.tail);
-        const auto [head, tail] = splitInHalf(0.5 * sum.head);
-        const Sum half{head, 0.5 * sum.tail + tail};
-        const Sum overRoot = reciprocalRoot(half, 0.5 * sum.head);
-        return principalRoot(rounded(root(half, overRoot)), rounded(product(b * 0.5, overRoot)), z.re < 0.0, z.im);
+    static WithReciprocalRoot invert(Radicand radicand, ComplexLanes<F64x2> /*z*/) {
+        return {radicand.v, reciprocalRoot(radicand.v, radicand.rough)};
     }
+
+    // (|z| + a) / 2
+    static Radicand halfSum(WithReciprocalRoot squared, ComplexLanes<F64x2> z) {
+        const Sum modulus = root(squared.v, squared.overRoot);
+        const Sum leading = exactSum(magnitude(z.re), modulus.head);
+        const Sum sum = fastTwoSum(leading.head, leading.tail + modulus.tail);
+        const auto [head, tail] = splitInHalf(0.5 * sum.head);
+        return {{head, 0.5 * sum.tail + tail}, 0.5 * sum.head};
+    }
+
+    static ComplexLanes<F64x2> toParts(WithReciprocalRoot half, ComplexLanes<F64x2> z) {
+        const F64x2 small = rounded(product(magnitude(z.im) * 0.5, half.overRoot));
+        return principalRoot(rounded(root(half.v, half.overRoot)), small, z.re < 0.0, z.im);
+    }
+
+    using Stages = Pipeline<squaredModulus, invert, halfSum, invert, toParts>;
 
     static Mask64x2 blockRangeTest(ComplexLanes<F64x2> z) {
         constexpr uint32_t widest = constantTable::dominantGap;
@@ -92,16 +113,15 @@ struct Sqrt64fc {
                wordInRange(aWord - bWord + widest, 0, 2 * widest + 1);
     }
 
-    static ComplexLanes<F64x2> fastPath(ComplexLanes<F64x2> z) {
-        return generalPath(magnitude(z.re), magnitude(z.im), z);
-    }
+    static ComplexLanes<F64x2> fastPath(ComplexLanes<F64x2> z) { return Stages::inTurn(z); }
 
     // The parts are close enough for either of them to say which way to scale.
     static Complex64fc scaledGeneralPath(ComplexLanes<F64x2> z) {
         const bool small = all(magnitudeBelow(z.re, 1.0));
         const double scale = small ? 0x1p620 : 0x1p-514;
         const double unscale = small ? 0x1p-310 : 0x1p257;
-        const auto [re, im] = generalPath(magnitude(z.re) * scale, magnitude(z.im) * scale, z)[0];
+        const auto [re, im] =
+            fastPath({flipSign(magnitude(z.re) * scale, z.re), flipSign(magnitude(z.im) * scale, z.im)})[0];
         return {re * unscale, im * unscale};
     }
 
