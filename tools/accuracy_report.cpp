@@ -139,7 +139,7 @@ public:
             const int parts = worst.error == 0 ? 0 : function->shape().argumentParts();
             std::cout << "| " << function->name << " | " << record.format(worst.error) << " | "
                       << describe(function->precision, worst.arguments.data(), parts) << " |"
-                      << (worst.error > function->limit ? " **misses its class**" : "");
+                      << (worst.error > function->limit || !record.ownBounds.empty() ? " **can miss its class**" : "");
             for (const OwnBound* bound : record.ownBounds) {
                 const std::string note =
                     bound->reason + std::string(bound->allowance ? " The table gives the error beyond that." : "");

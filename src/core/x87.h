@@ -40,6 +40,12 @@ inline void keepFlagsOf(Extended80 x) { asm volatile("" : : "t"(x)); }
 // x * 1, really multiplied: a NaN comes back quiet.
 inline Extended80 quiet(Extended80 x) { return x * opaque(1.0L); }
 
+// A choice without a branch, for a condition that cannot be predicted.
+inline Extended80 select(bool condition, Extended80 ifTrue, Extended80 ifFalse) {
+    asm("test %2, %2; fcmovne %1, %0" : "+t"(ifFalse) : "u"(ifTrue), "q"(condition) : "cc");
+    return ifFalse;
+}
+
 // ---- Bit patterns
 
 inline constexpr int extendedBias = 16383;

@@ -119,7 +119,7 @@ struct TanA53 : Tan<X87::Bits64> {
         const Extended80 p = ((toExtended(staged.numeratorHigh[lane]) + a[1]) * u + a[0]) * r;
         const Extended80 q = (toExtended(staged.denominatorHigh[lane]) + b[1]) * u + b[0];
         const bool odd = (staged.k[lane] & 1) != 0;
-        return {odd ? q : p, odd ? p : q};
+        return {select(odd, q, p), select(odd, p, q)};
     }
 
     // Until the first pair with a special element, two elements share a division. The first element of that pair takes
