@@ -83,6 +83,16 @@ struct AngleGrid {
     static constexpr auto cosineSeries = termsOf<0, SeriesTerms>(cosineTaylorSeries);
 };
 
+// sin a = sinHead + sinTail and cos a = cosAnchor + cosRemainder.
+// The anchor is the power of two nearest to the cosine, or zero, so products with it are exact.
+template <class T>
+struct splitSinCosRow {
+    T cosRemainder;
+    T sinHead;
+    T sinTail;
+    T cosAnchor;
+};
+
 // The table rows of k + turn. Where an earlier stage has left k in memory, its lanes are read from there, unshuffled.
 inline std::array<int32_t, 2> rowsAfter(const U64x2& k, int turn, int rowMask) {
     return tabulate<2>([&](int lane) { return static_cast<int32_t>((k[lane] + turn) & rowMask); });

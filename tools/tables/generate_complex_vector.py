@@ -2,8 +2,8 @@
 
 from mpmath import mp, mpf
 
-from tablegen import (NEGATIVE_ZERO, Header, f32, f64, head_and_relative_tail, head_and_tail, powers_of_two,
-                      to_multiple, toward_zero)
+from tablegen import (NEGATIVE_ZERO, Header, f64, head_and_relative_tail, head_and_tail, powers_of_two,
+                      split_sin_cos_row, to_multiple, toward_zero)
 
 
 def negative_if_zero(x):
@@ -11,10 +11,8 @@ def negative_if_zero(x):
 
 
 def sine_row(j):
-    sine, cosine = mp.sinpi(mpf(j) / 32), mp.cospi(mpf(j) / 32)
-    # cosine / power lies in [0.75, 1.5).
-    power = mp.sign(cosine) * mp.ldexp(1, mp.frexp(cosine / 0.75)[1] - 1)
-    return (f64(cosine - power), *map(negative_if_zero, (f64(sine), f32(sine - f64(sine)), power)))
+    cos_remainder, *others = split_sin_cos_row(mp.cospi(mpf(j) / 32), mp.sinpi(mpf(j) / 32))
+    return (cos_remainder, *map(negative_if_zero, others))
 
 
 def reciprocal_row(k):
@@ -28,21 +26,12 @@ def atan_rows():
     return (head_and_tail(angle, to_multiple(angle, -50, toward_zero), f64) for angle in map(mp.atan, nodes))
 
 
-with Header(__file__, "complexfunc/tables/vector_exp.h") as header:
+with Header(__file__, "complexfunc/tables/vector_exp.h", ["core/circle.h"]) as header:
     header.table("2^(i/64) = head * (1 + tail).",
                  "HeadTail<double>", "exp2Over64Table", f64,
                  (head_and_relative_tail(x, f64) for x in powers_of_two(64)))
-    header.text("""
-// sin a = sinHead + sinTail and cos a = cosPowerOfTwo + cosDelta.
-template <class V>
-struct SineRow {
-    V cosDelta;
-    V sinHead;
-    V sinTail;
-    V cosPowerOfTwo;
-};""")
     header.table("The angles a = j pi / 32. The zeros are signed so that a zero angle keeps its sign in the sine.",
-                 "SineRow<double>", "piOver32Table", f64, map(sine_row, range(64)))
+                 "splitSinCosRow<double>", "piOver32Table", f64, map(sine_row, range(64)))
 
 with Header(__file__, "complexfunc/tables/vector_ln.h") as header:
     header.text("""

@@ -2,7 +2,7 @@
 
 from mpmath import mp, mpf
 
-from tablegen import Header, down, f64, head_and_tail, to_multiple, to_precision, toward_zero, u64
+from tablegen import Header, down, f64, head_and_tail, split_sin_cos_row, to_multiple, to_precision, toward_zero, u64
 
 # ---- Sines and cosines
 
@@ -16,28 +16,13 @@ def rounded_row(cos, sin):
     return f64(sin), f64(cos)
 
 
-def split_row(cos, sin):
-    anchor = to_precision(cos, 1)
-    return f64(cos - anchor), f64(sin), to_precision(sin - f64(sin), 24), anchor
-
-
 with Header(__file__, "trig/tables/sin_cos.h", ["core/circle.h"]) as header:
-    header.text("""
-// sin a = sinHead + sinTail and cos a = cosAnchor + cosRemainder.
-// The anchor is the power of two nearest to the cosine, or zero, so products with it are exact.
-template <class T>
-struct splitSinCosRow {
-    T cosRemainder;
-    T sinHead;
-    T sinTail;
-    T cosAnchor;
-};""")
     header.table("The angles j pi/32, rounded.",
                  "SineAndCosine<double>", "roundedPiOver32Table", f64, (rounded_row(*a) for a in period(32)))
     header.table("The angles j pi/32.",
-                 "splitSinCosRow<double>", "piOver32Table", f64, (split_row(*a) for a in period(32)))
+                 "splitSinCosRow<double>", "piOver32Table", f64, (split_sin_cos_row(*a) for a in period(32)))
     header.table("The angles j pi/64.",
-                 "splitSinCosRow<double>", "piOver64Table", f64, (split_row(*a) for a in period(64)))
+                 "splitSinCosRow<double>", "piOver64Table", f64, (split_sin_cos_row(*a) for a in period(64)))
 
 # ---- Tangents
 

@@ -111,6 +111,12 @@ def head_and_relative_tail(x, kind, rounding=nearest):
     return head, kind(x / head - 1)
 
 
+def split_sin_cos_row(cos, sin):
+    """A splitSinCosRow. The sine's tail has 24 bits."""
+    anchor = to_precision(cos, 1)
+    return f64(cos - anchor), f64(sin), to_precision(sin - f64(sin), 24), anchor
+
+
 def powers_of_two(steps):
     """2^(j/steps), from 1 to before 2."""
     return [mp.power(2, mpf(j) / steps) for j in range(steps)]

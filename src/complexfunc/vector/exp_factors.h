@@ -59,10 +59,10 @@ TableAngle reduceToTableAngle(F64x2 y) {
 // c, for the angle a of a row. The first bracket is summed in two steps whose rounding errors join the small terms.
 struct CisRowEvaluation {
     const TableAngle& angle;
-    SineRow<F64x2> row;
-    F64x2 cosA = row.cosDelta + row.cosPowerOfTwo;
-    HeadTail<F64x2> first = fastTwoSum(row.sinHead, (row.cosPowerOfTwo * angle.h));
-    HeadTail<F64x2> second = fastTwoSum(first.head, (row.cosDelta * angle.h));
+    splitSinCosRow<F64x2> row;
+    F64x2 cosA = row.cosRemainder + row.cosAnchor;
+    HeadTail<F64x2> first = fastTwoSum(row.sinHead, row.cosAnchor* angle.h);
+    HeadTail<F64x2> second = fastTwoSum(first.head, row.cosRemainder* angle.h);
 
     [[nodiscard]] F64x2 leading() const { return second.head; }
 

@@ -5,16 +5,6 @@
 
 namespace qvx::trig {
 
-// sin a = sinHead + sinTail and cos a = cosAnchor + cosRemainder.
-// The anchor is the power of two nearest to the cosine, or zero, so products with it are exact.
-template <class T>
-struct splitSinCosRow {
-    T cosRemainder;
-    T sinHead;
-    T sinTail;
-    T cosAnchor;
-};
-
 // The angles j pi/32, rounded.
 alignas(64) inline constexpr SineAndCosine<double> roundedPiOver32Table[64] = {
     {0.0, 0x1.0000000000000p+0},
