@@ -157,8 +157,16 @@ TEST_P(Contract, GivesTheSameResultsInPlace) {
     }
 }
 
+// Besides the usual modes, x87 words that set bit 12, which no kernel has any reason to load. Their precision and
+// rounding are already those of a guard, so a kernel that loaded a fixed word of its own would give back that one.
+const std::vector<FpState> statesToGiveBack = [] {
+    std::vector<FpState> all = callerStates();
+    for (const uint16_t word : {0x127F, 0x137F}) all.push_back({.x87Control = word});
+    return all;
+}();
+
 TEST_P(Contract, GivesTheCallerItsStateBack) {
-    for (FpState caller : callerStates()) {
+    for (FpState caller : statesToGiveBack) {
         for (const int count : {1, 7, 43, 300}) {
             caller.x87Flags = random() & allFlags;
             caller.sse = (caller.sse & ~allFlags) | (random() & allFlags);
