@@ -28,6 +28,24 @@ TEST(Erf, NeverExceedsOneExceptInClassA11) {
     }
 }
 
+// Classes A26 and A50 evaluate the polynomial of their last row on an infinity too, where 0 * inf raises invalid; A21
+// and A24 evaluate it on 0 instead. A signalling NaN raises invalid wherever it meets arithmetic, which A53 gives it
+// none.
+TEST(Erf, WhichClassesComputeOnANonFiniteArgument) {
+    for (const Export* erf : exportsMatching("Erf_")) {
+        SCOPED_TRACE(erf->name);
+        const bool throughTheLastRow = erf->name.ends_with("A26") || erf->name.ends_with("A50");
+        const bool quietsSignals = !erf->name.ends_with("A53");
+        const auto invalidAfter = [&](const Value& x) {
+            return (evaluateValues(*erf, {{x}}).state.sse & invalidFlag) != 0;
+        };
+        EXPECT_EQ(invalidAfter(inf), throughTheLastRow);
+        EXPECT_EQ(invalidAfter(-inf), throughTheLastRow);
+        EXPECT_FALSE(invalidAfter(quietNaN));
+        EXPECT_EQ(invalidAfter(signallingNaN), quietsSignals);
+    }
+}
+
 TEST(Erfc, SpecialValues) {
     expectCases("Erfc_", {{{inf}, {0}}, {{-inf}, {2}}, {{-largest}, {2}}, {{largest}, {0}, StatusResultUnderflow}});
     expectCases("Erfc_(32f_A2|64f)", {{{0.0}, {1}}, {{-0.0}, {1}}, {{leastSubnormal}, {1}}});
