@@ -84,6 +84,18 @@ TEST(CdfNorm, WarnsOnlyBelowTheLowerCutoff) {
     expectCases("CdfNorm_(32f|64f_A5)", {{{number(-14, -38)}, {0}}}, under(0u | sseNearest | flushToZero));
 }
 
+// Every lane is computed, the discarded ones beyond the cutoffs too, and the SSE flags are the caller's. Class A24 has
+// rows up to 16: an argument beyond them reads row 0, like one beyond the table of any class, and at 38 its sextic
+// times the wrapped power of two overflows. The row that class A26 has there would not.
+TEST(CdfNorm, ClassA24ReadsNoRowBeyondItsOwn) {
+    for (const double x : {38.0, -38.0}) {
+        const Evaluation beyond = evaluateValues(*exportsMatching("CdfNorm_32f_A24").at(0), {{x}});
+        EXPECT_EQ(beyond.status, x > 0 ? StatusOk : StatusResultUnderflow) << x;
+        EXPECT_EQ(beyond.results.at(0).at(0), x > 0 ? 0x3F800000u : 0u) << x;
+        EXPECT_NE(beyond.state.sse & overflowFlag, 0u) << x;
+    }
+}
+
 TEST(ErfInv, SpecialValues) {
     expectCases("ErfInv_", {{{0.0}, {0.0}},
                             {{-0.0}, {-0.0}},
