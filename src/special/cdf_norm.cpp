@@ -74,8 +74,17 @@ struct CdfNormWidened : PlainCdfNorm<float, ScaledTail, cutoffs32f> {
     }
 };
 
+// Class A24 has the rows of class A26 as far as [14, 16). Beyond them it reads row 0, as every class does beyond its
+// table: the lanes there are discarded, but their flags are the caller's.
+constexpr int rowsOfClassA24 = 25;
+static_assert(scaledNormalTailA26Rows[rowsOfClassA24 - 1].origin == 14);
+constexpr Piecewise<Piece<double, 6>> scaledNormalTailA24{.rows = scaledNormalTailA26Rows,
+                                                          .count = rowsOfClassA24,
+                                                          .firstEnd = scaledNormalTailA26.firstEnd,
+                                                          .perBinade = scaledNormalTailA26.perBinade};
+
 using CdfNormA21 = CdfNormWidened<scaledNormalTailA21>;  // also class A11
-using CdfNormA24 = CdfNormWidened<scaledNormalTailA26>;
+using CdfNormA24 = CdfNormWidened<scaledNormalTailA24>;
 
 struct CdfNormA26 : PlainCdfNorm<double, scaledNormalTailA26, cutoffsA26> {
     using Loop = StagedLoop<4>;

@@ -40,12 +40,14 @@ struct Erf {
     static auto blockRangeTest(Vec<T> x) { return isFinite(x); }
     static Vec<T> fastPath(Vec<T> x) { return Stages::inTurn(x); }
 
-    // A binary64 NaN comes back bit for bit, and a binary32 one quiet.
+    // A binary64 NaN comes back bit for bit, and a binary32 one quiet. The binary64 polynomial is evaluated on every
+    // lane, so the last row's 0 * inf raises invalid for an infinity; the binary32 one sees 0 in place of the argument.
     static Vec<T> specialPath(Vec<T> x) {
         const auto finite = isFinite(x);
         Vec<T> nonFinite = unless(finite, x);
         if constexpr (std::same_as<T, float>) nonFinite = nonFinite + nonFinite;
-        return select(finite, fastPath(x & finite), select(magnitude(x) == infinity<T>, signOf(x) | T{1}, nonFinite));
+        const Vec<T> value = fastPath(std::same_as<T, float> ? x & finite : x);
+        return select(finite, value, select(magnitude(x) == infinity<T>, signOf(x) | T{1}, nonFinite));
     }
 };
 

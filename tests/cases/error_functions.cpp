@@ -28,6 +28,24 @@ TEST(Erf, NeverExceedsOneExceptInClassA11) {
     }
 }
 
+// Classes A26 and A50 evaluate the polynomial of their last row on an infinity too, where 0 * inf raises invalid; A21
+// and A24 evaluate it on 0 instead. A signalling NaN raises invalid wherever it meets arithmetic, which A53 gives it
+// none.
+TEST(Erf, WhichClassesComputeOnANonFiniteArgument) {
+    for (const Export* erf : exportsMatching("Erf_")) {
+        SCOPED_TRACE(erf->name);
+        const bool throughTheLastRow = erf->name.ends_with("A26") || erf->name.ends_with("A50");
+        const bool quietsSignals = !erf->name.ends_with("A53");
+        const auto invalidAfter = [&](const Value& x) {
+            return (evaluateValues(*erf, {{x}}).state.sse & invalidFlag) != 0;
+        };
+        EXPECT_EQ(invalidAfter(inf), throughTheLastRow);
+        EXPECT_EQ(invalidAfter(-inf), throughTheLastRow);
+        EXPECT_FALSE(invalidAfter(quietNaN));
+        EXPECT_EQ(invalidAfter(signallingNaN), quietsSignals);
+    }
+}
+
 TEST(Erfc, SpecialValues) {
     expectCases("Erfc_", {{{inf}, {0}}, {{-inf}, {2}}, {{-largest}, {2}}, {{largest}, {0}, StatusResultUnderflow}});
     expectCases("Erfc_(32f_A2|64f)", {{{0.0}, {1}}, {{-0.0}, {1}}, {{leastSubnormal}, {1}}});
@@ -64,6 +82,18 @@ TEST(CdfNorm, WarnsOnlyBelowTheLowerCutoff) {
     expectCases("CdfNorm_64f_A26",
                 {{{bits(0xC042C27B05BF1A0A)}, {about(2.22507385851e-308)}}, {{bits(0xC042C27B05BF1A0B)}, {0}}});
     expectCases("CdfNorm_(32f|64f_A5)", {{{number(-14, -38)}, {0}}}, under(0u | sseNearest | flushToZero));
+}
+
+// Every lane is computed, the discarded ones beyond the cutoffs too, and the SSE flags are the caller's. Class A24 has
+// rows up to 16: an argument beyond them reads row 0, like one beyond the table of any class, and at 38 its sextic
+// times the wrapped power of two overflows. The row that class A26 has there would not.
+TEST(CdfNorm, ClassA24ReadsNoRowBeyondItsOwn) {
+    for (const double x : {38.0, -38.0}) {
+        const Evaluation beyond = evaluateValues(*exportsMatching("CdfNorm_32f_A24").at(0), {{x}});
+        EXPECT_EQ(beyond.status, x > 0 ? StatusOk : StatusResultUnderflow) << x;
+        EXPECT_EQ(beyond.results.at(0).at(0), x > 0 ? 0x3F800000u : 0u) << x;
+        EXPECT_NE(beyond.state.sse & overflowFlag, 0u) << x;
+    }
 }
 
 TEST(ErfInv, SpecialValues) {
