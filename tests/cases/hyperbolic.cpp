@@ -105,6 +105,14 @@ TEST(Atanh, SpecialValues) {
                                   {{negativeQuietNaN}, {allBitsSet}}});
 }
 
+// A53 forms the denominators of a pair, and their product, on the x87 unit before it tests the pair's range.
+TEST(Atanh, APairRaisesTheFlagsOfItsDenominators) {
+    expectCases("Atanh_64f_A53", {{{signallingNaN}, {allButSignSet}, StatusOk, invalidFlag}}, {Route::InBlock});
+    // 2^70 - 1 is inexact, while neither element routine computes on the x87 unit.
+    const Evaluation got = evaluateValues(exportNamed("Atanh_64f_A53"), {{0x1p70}, {0}});
+    EXPECT_EQ(got.state.x87Flags & inexactFlag, inexactFlag);
+}
+
 TEST(Atanh, ABlockReportsItsPolesLast) {
     for (const Export* atanh : exportsMatching("Atanh_..f_")) {
         const auto statusOf = [&](size_t count, size_t pole, size_t outside) {
