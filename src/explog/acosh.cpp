@@ -175,7 +175,7 @@ struct AcoshA53 : ByExtendedLog {
         return wide + squareRoot(square(wide) - 1);
     }
 
-    static ArgumentPair argumentStage(double x0, double x1) { return {argumentOf(x0), argumentOf(x1)}; }
+    static std::optional<ArgumentPair> argumentStage(double x0, double x1) { return eachInFastRange<AcoshA53>(x0, x1); }
     static double resultOf(Extended80 y, double /*x*/) { return roundTo<double>(y); }
 
     static Outcome<double> elementPath(double x) {

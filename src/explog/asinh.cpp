@@ -183,7 +183,7 @@ struct AsinhA53 : ByExtendedLog {
         return a + squareRoot(square(a) + 1);
     }
 
-    static ArgumentPair argumentStage(double x0, double x1) { return {argumentOf(x0), argumentOf(x1)}; }
+    static std::optional<ArgumentPair> argumentStage(double x0, double x1) { return eachInFastRange<AsinhA53>(x0, x1); }
     static double resultOf(Extended80 y, double x) { return flipSign(roundTo<double>(y), x); }
 
     static Outcome<double> elementPath(double x) {

@@ -135,17 +135,23 @@ struct AtanhA53 : ByExtendedLog {
     static bool inFastRange(double x) { return within(magnitude(x), constantTable::seriesLimit, 1.0); }
 
     // q = -2 / d - 1, with d = a - 1. One division serves both, so the last bit of a result depends on its partner.
-    static ArgumentPair argumentStage(double x0, double x1) {
+    // The denominators and their product are formed before the pair is tested, and so raise their flags in every pair.
+    static std::optional<ArgumentPair> argumentStage(double x0, double x1) {
         const Extended80 d0 = magnitude(toExtended(x0)) - 1;
         const Extended80 d1 = magnitude(toExtended(x1)) - 1;
-        const Extended80 reciprocal = 1 / (d0 * d1);
-        return {(d1 * reciprocal) * -2 - 1, (d0 * reciprocal) * -2 - 1};
+        const Extended80 product = d0 * d1;
+        if (!inFastRange(x0) || !inFastRange(x1)) {
+            keepFlagsOf(product);
+            return std::nullopt;
+        }
+        const Extended80 reciprocal = 1 / product;
+        return ArgumentPair{(d1 * reciprocal) * -2 - 1, (d0 * reciprocal) * -2 - 1};
     }
 
     static double resultOf(Extended80 logarithm, double x) { return flipSign(roundTo<double>(logarithm * 0.5L), x); }
 
     static Outcome<double> elementPath(double x) {
-        if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentStage(x, x)[0])), x);
+        if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf((*argumentStage(x, x))[0])), x);
         if (magnitudeBits(x) < bitsOf(constantTable::seriesLimit)) {
             return flipSign(roundTo<double>(oddSeries(magnitude(toExtended(x)), constantTable::series)), x);
         }

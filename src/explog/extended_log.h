@@ -2,6 +2,8 @@
 // 64-bit precision, so that the result is rounded to binary64 only once.
 #pragma once
 
+#include <optional>
+
 #include "explog/inverse_hyperbolic.h"
 
 namespace qvx::explog::inverse {
@@ -22,11 +24,19 @@ inline Extended80 extendedLogCore(ExtendedBits y) {
 
 using ArgumentPair = std::array<Extended80, 2>;
 
+// The arguments of a pair, each formed by itself, if both elements are in the kernel's fast range.
+template <class Kernel>
+std::optional<ArgumentPair> eachInFastRange(double x0, double x1) {
+    if (!Kernel::inFastRange(x0) || !Kernel::inFastRange(x1)) return std::nullopt;
+    return ArgumentPair{Kernel::argumentOf(x0), Kernel::argumentOf(x1)};
+}
+
 // Elements go in pairs, and pairs in chunks. A first pass over a chunk forms the arguments of the logarithm and a
 // second takes the logarithms: two short chains of dependent operations overlap far better than one long one.
 // A pair with an element out of range goes through the element path in the first pass, and so does an odd last element.
 //
-// The kernel supplies inFastRange(x), argumentStage(x0, x1), resultOf(logarithm, x) and elementPath(x).
+// The kernel supplies argumentStage(x0, x1), the two arguments of a pair or nothing where an element is out of range,
+// and resultOf(logarithm, x) and elementPath(x).
 struct StagedLogLoop {
     static constexpr Index chunkSize = 128;
 
@@ -45,10 +55,9 @@ struct StagedLogLoop {
             const Index end = paired - i < chunkSize ? paired : i + chunkSize;
             StagingSlot* staged = stagingChunk;
             for (; i < end; i += 2) {
-                if (Kernel::inFastRange(element(i)) && Kernel::inFastRange(element(i + 1))) {
-                    const auto [first, second] = Kernel::argumentStage(element(i), element(i + 1));
-                    *staged++ = {first, i};
-                    *staged++ = {second, i + 1};
+                if (const auto arguments = Kernel::argumentStage(element(i), element(i + 1))) {
+                    *staged++ = {(*arguments)[0], i};
+                    *staged++ = {(*arguments)[1], i + 1};
                 } else {
                     finishElements<Kernel>(operands, i, i + 2, runningStatus);
                 }

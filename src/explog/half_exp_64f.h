@@ -53,6 +53,12 @@ struct ByRoundedHalves : HalfExp64<ExpSteps128> {
         return scaleOf(n, halvings) | fromBits(gather(expFractionTable64f, indexOf(n)));
     }
 
+    // The same where the scale may have run out of exponents and be zero: then so is the product, where the pattern of
+    // the table entry would make a subnormal number of it.
+    static F64x2 vanishingPower(U64x2 n, uint64_t halvings) {
+        return (fromBits(gather(expFractionTable64f, indexOf(n))) | 1.0) * scaleOf(n, halvings);
+    }
+
     struct Halves {
         F64x2 rising;   // A
         F64x2 falling;  // B
@@ -61,7 +67,7 @@ struct ByRoundedHalves : HalfExp64<ExpSteps128> {
 
     static Halves halvesOf(F64x2 x) {
         const auto [n, r] = reduce(magnitude(x));
-        return {power(n, 1), power(-n, 1), r};
+        return {power(n, 1), vanishingPower(-n, 1), r};
     }
 
     static F64x2 nearOverflow(F64x2 a) {

@@ -47,6 +47,14 @@ TEST(Hyperbolic, SinhAndCoshAreFiniteAsFarAsTheTrueValuesAre) {
                                      {{bits(0x40862336F49C3C50)}, {about(2.2593180385198942e307)}}});
 }
 
+// From about 707.7 on, e^-|x| / 2 lies far below the normal numbers, and the term that stands for it is zero.
+TEST(Hyperbolic, SinhAndCoshNearOverflowRaiseNoDenormalFlag) {
+    for (const Export* function : exportsMatching("(Sinh|Cosh)_64f_")) {
+        const FpState after = evaluateValues(*function, {{707.8}, {-708.0}, {708.3}, {708.39}}).state;
+        EXPECT_FALSE(after.sse & denormalFlag) << function->name;
+    }
+}
+
 TEST(Tanh, SpecialValues) {
     expectCases("Tanh_..f_", {{{number(10, 20)}, {1}}, {{-largest}, {-1}}, {{inf}, {1}}, {{-inf}, {-1}}});
     expectCases("Tanh_32f_", {{{negativeSignallingNaN}, {negativeQuietNaN}}});
@@ -95,6 +103,14 @@ TEST(Atanh, SpecialValues) {
     expectCases("Atanh_64f_A53", {{{aboveOne}, {allButSignSet}, StatusOutOfDomain},
                                   {{-inf}, {allBitsSet}, StatusOutOfDomain},
                                   {{negativeQuietNaN}, {allBitsSet}}});
+}
+
+// A53 forms the denominators of a pair, and their product, on the x87 unit before it tests the pair's range.
+TEST(Atanh, APairRaisesTheFlagsOfItsDenominators) {
+    expectCases("Atanh_64f_A53", {{{signallingNaN}, {allButSignSet}, StatusOk, invalidFlag}}, {Route::InBlock});
+    // 2^70 - 1 is inexact, while neither element routine computes on the x87 unit.
+    const Evaluation got = evaluateValues(exportNamed("Atanh_64f_A53"), {{0x1p70}, {0}});
+    EXPECT_EQ(got.state.x87Flags & inexactFlag, inexactFlag);
 }
 
 TEST(Atanh, ABlockReportsItsPolesLast) {
