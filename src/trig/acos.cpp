@@ -94,8 +94,8 @@ struct AcosA50 : AcosInOnePart<AcosA50, double> {
 struct AcosA53 : Acos<AcosA53, double> {
     using Loop = StagedLoop<4, RedoInVectors, OneLaneTail>;
 
-    static F64x2 fromRoot(HeadTail<F64x2> root, F64x2 x) {
-        const auto [large, head, tail, higherTerms] = arcsineInParts(magnitude(x), root);
+    static F64x2 fromRoot(TwoPartRoot::Refined refined, F64x2 x) {
+        const auto [large, head, tail, higherTerms] = arcsineInParts(magnitude(x), refined);
         const F64x2 offsetTail = flipSign(offset(x, large, halfPiInParts64f.tail), -x);
         return flipSign(((offsetTail + tail) + higherTerms) + head, -x) + offset(x, large);
     }

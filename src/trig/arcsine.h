@@ -67,22 +67,30 @@ struct OnUnitInterval {
     static V withQuietBit(V nan) { return nan | std::numeric_limits<T>::quiet_NaN(); }
 };
 
-// Class A53, in which the root is carried in two parts. These are the first stages of its kernels.
+// Class A53, in which the root is carried in two parts. These are the first stages of its kernels. The series does
+// not wait for the root, so it is summed in the first stage, whose own chain is short, and carried to the last.
 struct TwoPartRoot {
     struct Seeded {
         F64x2 fourZ;
         F64x2 seed;
+        F64x2 series;
+    };
+
+    struct Refined {
+        HeadTail<F64x2> root;
+        F64x2 series;
     };
 
     static Seeded seed(F64x2 x) {
-        const F64x2 fourZ = 2.0 * (1.0 - magnitude(x));
-        return {fourZ, rsqrtSeed64(fourZ)};
+        const F64x2 a = magnitude(x);
+        const F64x2 fourZ = 2.0 * (1.0 - a);
+        return {fourZ, rsqrtSeed64(fourZ), seriesInHalves(reducedSquare(a), ArcsineSeries::degree13)};
     }
 
     // -2 v. With a head of 21 bits, the product of head and seed is exact.
-    static HeadTail<F64x2> refine(Seeded start, F64x2 /*x*/) {
+    static Refined refine(Seeded start, F64x2 /*x*/) {
         const HeadTail<F64x2> parts = splitByMask(start.fourZ, highWordMask);
-        return refineSeed<5>(-start.seed, parts).times(start.fourZ, parts);
+        return {refineSeed<5>(-start.seed, parts).times(start.fourZ, parts), start.series};
     }
 };
 
@@ -94,11 +102,11 @@ struct ArcsineInParts {
     F64x2 higherTerms;
 };
 
-inline ArcsineInParts arcsineInParts(F64x2 a, HeadTail<F64x2> root) {
+inline ArcsineInParts arcsineInParts(F64x2 a, TwoPartRoot::Refined refined) {
     const Mask64x2 large = a > 0.5;
-    const F64x2 head = select(large, root.head, a);
-    const F64x2 tail = root.tail & large;
-    return {large, head, tail, seriesInHalves(reducedSquare(a), ArcsineSeries::degree13) * (head + tail)};
+    const F64x2 head = select(large, refined.root.head, a);
+    const F64x2 tail = refined.root.tail & large;
+    return {large, head, tail, refined.series * (head + tail)};
 }
 
 }  // namespace qvx::trig

@@ -82,8 +82,8 @@ struct AsinA50 : Asin<AsinA50, double> {
 struct AsinA53 : Asin<AsinA53, double> {
     using Loop = StagedLoop<4, RedoInVectors, OneLaneTail>;
 
-    static F64x2 fromRoot(HeadTail<F64x2> root, F64x2 x) {
-        const auto [large, head, tail, higherTerms] = arcsineInParts(magnitude(x), root);
+    static F64x2 fromRoot(TwoPartRoot::Refined refined, F64x2 x) {
+        const auto [large, head, tail, higherTerms] = arcsineInParts(magnitude(x), refined);
         const F64x2 quarterPi = F64x2(Angles<double>::quarterPi) & large;
         const F64x2 halfPiTail = F64x2(halfPiInParts64f.tail) & large;
         return ((((halfPiTail + tail) + higherTerms) + (head + quarterPi)) + quarterPi) | signOf(x);
