@@ -67,7 +67,11 @@ struct SharedDivisionLoop {
         for (; i <= operands.count - BlockSize; i += BlockSize) {
             if (!Kernel::tryBlock(operands, i)) finishElements<Kernel>(operands, i, i + BlockSize, runningStatus);
         }
-        if (i < operands.count) finishElements<Kernel>(operands, i, operands.count, runningStatus);
+        // The tail in place, not by a call of finishElements: the copy of the operands for that call was written in
+        // parts and read back whole, and the processor stalls on such a read. It cost more than the tail itself.
+        for (; i < operands.count; ++i) {
+            finishElement<Kernel>(operands.destination, i, operands.element(i), runningStatus);
+        }
     }
 };
 
