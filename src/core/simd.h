@@ -377,6 +377,16 @@ inline F64x2 rsqrtSeed64(F64x2 x) {
     return fromBits(U64x2(Register<uint64_t>((estimate >> 3).raw)) + 0x57F0000000000000 - halvedExponent);
 }
 
+// The lanes of x in memory, put there by one 16-byte store, for reading one at a time. A vector taken apart lane by
+// lane otherwise tends to go through general registers, and to be rebuilt from 8-byte stores to the stack, and a
+// 16-byte load of such stores waits until they retire.
+template <class T>
+std::array<T, Vec<T>::lanes> lanesInMemory(Vec<T> x) {
+    std::array<T, Vec<T>::lanes> lanes;
+    asm("movups %1, %0" : "=m"(lanes) : "x"(x.raw));
+    return lanes;
+}
+
 // A formula on vectors applied to one element. Every lane holds that element, so no idle lane can raise a flag.
 template <Real... T>
 auto onOneLane(auto formula, T... x) {
