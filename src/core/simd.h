@@ -379,10 +379,11 @@ inline F64x2 rsqrtSeed64(F64x2 x) {
 
 // The lanes of x in memory, put there by one 16-byte store, for reading one at a time. A vector taken apart lane by
 // lane otherwise tends to go through general registers, and to be rebuilt from 8-byte stores to the stack, and a
-// 16-byte load of such stores waits until they retire.
-template <class T>
-std::array<T, Vec<T>::lanes> lanesInMemory(Vec<T> x) {
-    std::array<T, Vec<T>::lanes> lanes;
+// 16-byte load of such stores waits until they retire. A Lane is T or a wrapper of it, such as InMemory<T>.
+template <class Lane, class T>
+std::array<Lane, Vec<T>::lanes> lanesInMemory(Vec<T> x) {
+    static_assert(sizeof(Lane) == sizeof(T));
+    std::array<Lane, Vec<T>::lanes> lanes;
     asm("movups %1, %0" : "=m"(lanes) : "x"(x.raw));
     return lanes;
 }

@@ -64,11 +64,11 @@ struct Atan2A21 : Atan2ByRatio<Atan2A21, LoneTestTail<Atan2A21>> {
     }
 
     static Mask32x4 blockRangeTest(F32x4 y, F32x4 x) {
-        const auto xLanes = lanesInMemory(x);
-        const auto yLanes = lanesInMemory(y);
-        Extended80 product = toExtended(xLanes[0]);
-        unrolled<3>([&](int lane) { product = multiplyFromMemory(product, xLanes[lane + 1]); });
-        unrolled<4>([&](int lane) { product = multiplyFromMemory(product, yLanes[lane]); });
+        const auto xLanes = lanesInMemory<InMemory<float>>(x);
+        const auto yLanes = lanesInMemory<InMemory<float>>(y);
+        Extended80 product = xLanes[0].load();
+        unrolled<3>([&](int lane) { product = product * xLanes[lane + 1]; });
+        unrolled<4>([&](int lane) { product = product * yLanes[lane]; });
         return isFiniteAndNotZero(roundTo<float>(product));
     }
 
