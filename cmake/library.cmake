@@ -39,6 +39,14 @@ else()
     target_compile_definitions(qvxen_objects PRIVATE "QVX_API=__attribute__((visibility(\"default\")))")
     # With sixteen registers there is room to interleave the groups of a block.
     target_compile_options(qvxen_objects PRIVATE -fschedule-insns -fsched-pressure)
+    # The inverse sines and cosines take three or four square roots of an element. Scheduled to the register pressure,
+    # each root loads the 80-bit coefficients of its series from memory anew, a slow load apiece; scheduled freely, the
+    # coefficients stay on the x87 stack and are copied from there.
+    set_source_files_properties(src/complexfunc/kernels/asin_acos.cpp PROPERTIES COMPILE_OPTIONS -fno-sched-pressure)
+    # A complex element is one long chain, and how its code falls on the lines of the cache shows in its time. Starting
+    # each function on a line of its own keeps that from changing with the code around it.
+    file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp)
+    set_property(SOURCE ${lineAlignedSources} APPEND PROPERTY COMPILE_OPTIONS -falign-functions=64)
     set_target_properties(qvxen_objects PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
     target_link_options(qvxen PRIVATE LINKER:--version-script,${CMAKE_CURRENT_LIST_DIR}/exports.map)
 endif()

@@ -1,5 +1,5 @@
-// Binary32 elements on their way to a scalar complex kernel and back. All of it happens on the x87 unit, out of reach
-// of the caller's SSE modes.
+// Binary32 elements on their way to a scalar complex kernel and back. Whatever can raise a flag or be rounded happens
+// on the x87 unit, out of reach of the caller's SSE modes.
 #pragma once
 
 #include "core/x87.h"
@@ -22,8 +22,11 @@ Complex signalIfSubnormal(Complex z) {
     return z;
 }
 
-// Exact. A signalling NaN is made quiet.
-inline Complex64fc widenComplex32fc(Complex32fc z) { return {throughX87<double>(z.re), throughX87<double>(z.im)}; }
+// Exact. A signalling NaN is made quiet, and it and a subnormal part raise their flags on the unit. A normal, zero or
+// infinite part raises none there, and no SSE mode touches it: it is widened in place, without a trip through memory
+// ahead of the kernel.
+inline double widened(float x) { return isNaN(x) || isSubnormal(x) ? throughX87<double>(x) : static_cast<double>(x); }
+inline Complex64fc widenComplex32fc(Complex32fc z) { return {widened(z.re), widened(z.im)}; }
 
 inline Complex32fc narrowComplex32fc(Complex64fc z) {
     return signalIfSubnormal(Complex32fc{throughX87<float>(z.re), throughX87<float>(z.im)});
