@@ -49,18 +49,23 @@ unsigned flagOf(Status warning) {
 }
 
 // The case as element `place` of `count`.
-testing::AssertionResult holds(const Export& function, const Case& c, int place, int count, const FpState& caller) {
+testing::AssertionResult holds(const Export& function, const Case& c, int place, int count,
+                               const Conditions& conditions) {
     const Shape& shape = function.shape();
     const ArgumentBits arguments = argumentsOf(function, c.arguments);
     Random random(place);
     // Under another value the usual elements might warn, so there the case is its own company.
-    auto elements =
-        shape.takesValue ? std::vector(count, arguments) : function.draw(function.family->usual, random, count);
+    auto elements = shape.takesValue || conditions.company == Company::Copies
+                        ? std::vector(count, arguments)
+                        : function.draw(function.family->usual, random, count);
     elements[place] = arguments;
 
-    const Evaluation got = evaluate(function, elements, caller);
+    const Evaluation got = evaluate(function, elements, conditions.caller);
     const unsigned flags = c.x87Flags.value_or(flagOf(c.status));
-    bool right = got.status == c.status && (got.state.x87Flags & flags) == flags;
+    const unsigned sseFlags = got.state.sse & allFlags;
+    bool right = got.status == c.status && (got.state.x87Flags & flags) == flags &&
+                 (sseFlags & c.sseFlags) == c.sseFlags && (got.state.x87Flags & c.x87Absent) == 0 &&
+                 (sseFlags & c.sseAbsent) == 0;
     ResultBits expected{};
     for (int i = 0; i < shape.resultParts(); ++i) {
         right = right && matches(function, got.results[place][i], c.results.at(i));
@@ -73,9 +78,11 @@ testing::AssertionResult holds(const Export& function, const Case& c, int place,
                                        << describe(p, arguments.data(), shape.argumentParts()) << " as element "
                                        << place << " of " << count << "\n  gave     "
                                        << describe(p, got.results[place].data(), shape.resultParts()) << ", status "
-                                       << got.status << ", x87 flags " << got.state.x87Flags << "\n  expected "
+                                       << got.status << ", x87 flags " << got.state.x87Flags << ", SSE flags "
+                                       << sseFlags << "\n  expected "
                                        << describe(p, expected.data(), shape.resultParts()) << ", status " << c.status
-                                       << ", x87 flags " << flags;
+                                       << ", x87 flags " << flags << " and none of " << c.x87Absent << ", SSE flags "
+                                       << c.sseFlags << " and none of " << c.sseAbsent;
 }
 
 }  // namespace
@@ -91,9 +98,9 @@ void expectCases(const std::string& pattern, const std::vector<Case>& cases, con
     for (const Export* function : exportsMatching(pattern)) {
         for (const Case& c : cases) {
             auto result = testing::AssertionSuccess();
-            if (conditions.route != Route::InBlock) result = holds(*function, c, 0, 1, conditions.caller);
+            if (conditions.route != Route::InBlock) result = holds(*function, c, 0, 1, conditions);
             for (int place = 0; result && conditions.route != Route::Alone && place < widestBlock; ++place) {
-                result = holds(*function, c, place, widestBlock, conditions.caller);
+                result = holds(*function, c, place, widestBlock, conditions);
             }
             EXPECT_TRUE(result);
         }

@@ -47,19 +47,29 @@ struct Case {
     Status status = StatusOk;
     // x87 flags that must be raised. If not given, it is that of the warning.
     std::optional<unsigned> x87Flags = {};
+    // SSE flags that must be raised; they stay in the register only where the guard left the SSE modes alone.
+    unsigned sseFlags = 0;
+    // Flags that the call must not raise, in either unit.
+    unsigned x87Absent = 0;
+    unsigned sseAbsent = 0;
 };
 
 enum class Route { Alone, InBlock, Both };
 
+// The other elements of a block: usual arguments, or copies of the case, so that none raises a flag of its own.
+enum class Company { Usual, Copies };
+
 struct Conditions {
     Route route = Route::Both;
     FpState caller = {};
+    Company company = Company::Usual;
 };
 
 inline Conditions under(uint32_t sseModes) { return {.caller = {.sse = sseModes}}; }
+inline Conditions amongCopies(Route route = Route::Both) { return {.route = route, .company = Company::Copies}; }
 
 // Runs each case on each export that the pattern matches (see exportsMatching): as a lone element, and in every place
-// of a full block of usual elements.
+// of a full block of usual elements (or of its own copies).
 void expectCases(const std::string& pattern, const std::vector<Case>& cases, const Conditions& conditions = {});
 
 // For the tests that need a call of their own: the elements, each a list of argument parts.
