@@ -74,18 +74,26 @@ struct SmallPowers {
 // The third and fourth powers are rounded twice, which the highest classes cannot afford.
 enum class Shortcuts { SquareOnly, UpToFourth };
 
-// The loop of a Powx kernel: plain multiplications for an exponent of 2, 3 or 4, and otherwise the loop of Pow.
+// The loop of a Powx kernel: plain multiplications for an exponent of 2, 3 or 4; each element alone through the element
+// path for an exponent that the kernel's formula can take in no lane; and otherwise the loop of Pow.
 template <Real T, Shortcuts shortcuts, class GeneralLoop>
 struct PowxLoop {
     template <class Kernel>
     static void run(auto operands, Status& runningStatus) {
-        if (!powxShortcut(operands, runningStatus)) GeneralLoop::template run<Kernel>(operands, runningStatus);
+        if (powxShortcut(operands, runningStatus)) return;
+        if (Kernel::takesEachElementAlone(exponentOf(operands))) {
+            EveryElement::run<Kernel>(operands, runningStatus);
+        } else {
+            GeneralLoop::template run<Kernel>(operands, runningStatus);
+        }
     }
 
 private:
+    static T exponentOf(auto operands) { return std::get<1>(operands.sources).value; }
+
     static bool powxShortcut(auto operands, Status& runningStatus) {
         const auto takes = [&]<class Power>(Power, T exponent) {
-            if (bitsOf(std::get<1>(operands.sources).value) != bitsOf(exponent)) return false;
+            if (bitsOf(exponentOf(operands)) != bitsOf(exponent)) return false;
             EveryBlock<2 * Vec<T>::lanes>::template run<Power>(operands, runningStatus);
             return true;
         };

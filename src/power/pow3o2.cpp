@@ -42,7 +42,7 @@ Vec<T> squareOverRoot(ReciprocalRoot<T> reciprocal, Vec<T> x) {
 
 template <class Class>
 struct Pow3o2In32 : Pow3o2<Class, float> {
-    static Mask32x4 blockRangeTest(F32x4 x) { return equalsZeroOrIsPositiveNormal(x); }
+    static Mask32x4 blockRangeTest(F32x4 x) { return isZeroOrPositiveNormal(x); }
 };
 
 struct Pow3o2A11 : Pow3o2In32<Pow3o2A11> {

@@ -130,6 +130,7 @@ template <Shortcuts shortcuts>
 struct Powx : Pow {
     using Loop = PowxLoop<float, shortcuts, Pow::Loop>;
 
+    static bool takesEachElementAlone(float y) { return isNaN(y); }
     static Outcome<float> elementPath(float x, float y) { return powElement(x, throughX87<float>(y)); }
 };
 

@@ -243,9 +243,13 @@ using PowA26 = Pow<CoarseTable, InOnePart, ByHeadAlone<2>>;
 using PowA50 = Pow<CoarseTable, InTwoParts<8>, ByHeadAlone<5>>;
 using PowA53 = Pow<FineTable, InTwoParts<7>, ByHeadAndTail>;
 
+// The A53 method checks the exponent once, and leaves its block loop to an exponent that could pass. That of A26 lets
+// each block fail.
 template <class General, Shortcuts shortcuts>
 struct Powx : General {
     using Loop = PowxLoop<double, shortcuts, typename General::Loop>;
+
+    static bool takesEachElementAlone(double y) { return std::same_as<General, PowA53> && (isZero(y) || !isFinite(y)); }
 };
 
 }  // namespace

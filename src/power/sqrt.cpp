@@ -8,7 +8,7 @@ template <class Class, int BlockSize>
 struct Sqrt32 : HalfIntegerPower<Class, float> {
     using Loop = WholeBlockFallback<BlockSize, typename Sqrt32::Tail>;
 
-    static Mask32x4 blockRangeTest(F32x4 x) { return equalsZeroOrIsPositiveNormal(x); }
+    static Mask32x4 blockRangeTest(F32x4 x) { return isZeroOrPositiveNormal(x); }
     static float ofSubnormal(float x) { return onOneLane(Class::fastPath, x * 0x1p26f) * 0x1p-13f; }
 };
 

@@ -29,7 +29,10 @@ auto equalsZeroOrIsPositiveNormal(Vec<T> x) {
     return isPositiveNormal(x) | (x == T{0});
 }
 
-inline Mask64x2 isZeroOrPositiveNormal(F64x2 x) { return isPositiveNormal(x) | isZero(x); }
+template <Real T>
+auto isZeroOrPositiveNormal(Vec<T> x) {
+    return isPositiveNormal(x) | isZero(x);
+}
 
 // ---- Roots
 

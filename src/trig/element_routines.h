@@ -31,8 +31,8 @@ inline void maskX87Exceptions() {
     if ((word & everyMask) != everyMask) setX87ControlWord(word | everyMask);
 }
 
-// The caller's word is loaded once, and last: an exception that it unmasks is then left pending, for the caller's next
-// x87 instruction.
+// The caller's word is loaded once, and last. An exception that it unmasks would be left pending for the caller's next
+// x87 instruction, so it is delivered here.
 template <X87 x87PrecisionTarget>
 class MaskRestoringGuard {
     struct CallersWord {
@@ -40,6 +40,7 @@ class MaskRestoringGuard {
 
         ~CallersWord() {
             if (x87ControlWord() != word) setX87ControlWord(word);
+            deliverPendingException();
         }
     };
 

@@ -108,6 +108,16 @@ TEST(Pow, WhichBinary64ElementsTakeTheElementPath) {
     }
 }
 
+// These exponents leave no lane to the vector formula, so its arithmetic would raise flags for nothing.
+TEST(Powx, SendsEveryElementAloneForAnExponentWithoutAFormula) {
+    const auto untouched = [](std::vector<Value> arguments, Value result) {
+        return Case{.arguments = std::move(arguments), .results = {result}, .sseAbsent = allFlags};
+    };
+    expectCases("Powx_32f_", {untouched({3, quietNaN}, quietNaN), untouched({1, quietNaN}, 1)});
+    expectCases("Powx_64f_A5", {untouched({2, inf}, inf), untouched({0.5, inf}, 0), untouched({2, -inf}, 0),
+                                untouched({2, 0}, 1), untouched({2, -0.0}, 1), untouched({2, quietNaN}, quietNaN)});
+}
+
 template <class T>
 void expectProducts(const char* pattern, int highestExponent) {
     for (const T x : {T(-1.1), T(0.7), T(3.3), T(1e-5), T(123.456)}) {

@@ -174,6 +174,9 @@ TEST(Roots, OrGetsThemAMoreAccurateRoute) {
 TEST(Roots, TakeSubnormalsForZerosWhenTheCallerDoes) {
     expectCases("(Sqrt|Cbrt|Pow2o3|Pow3o2)_..f_", {{{leastSubnormal}, {0}}}, subnormalsAreZeros);
     expectCases("Inv(Sqrt|Cbrt)_", {{{leastSubnormal}, {inf}, StatusPole}}, subnormalsAreZeros);
+    // Though it compares equal to zero, its sign is that of a negative number.
+    expectCases("(Sqrt|Pow3o2)_..f_", {{{bits(0x807FFFFF, 0x800FFFFFFFFFFFFF)}, {defaultNaN}, StatusOutOfDomain}},
+                subnormalsAreZeros);
     // A normal number, although its high word would be a subnormal binary32.
     expectCases("Sqrt_64f_", {{{0x1p-1020}, {about(0x1p-510)}}}, subnormalsAreZeros);
 }

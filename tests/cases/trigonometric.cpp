@@ -1,4 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <numbers>
 
 #include "harness/cases.h"
@@ -162,12 +166,41 @@ TEST(MaskedElementPath, GivesTheCallerItsExceptionMasksBack) {
     for (const Export* function : exportsMatching(maskingKernels)) {
         // Invalid, divide-by-zero and overflow are unmasked. One of the two words is the kernel's target already.
         for (const uint16_t word : {0x0272, 0x0372}) {
-            for (const double special : {large, inf}) {
+            for (const Value& special : {Value(large), quietNaN}) {
                 for (const size_t count : {1, 9}) {
                     const std::vector<std::vector<Value>> elements(count, {special});
                     const Evaluation got = evaluateValues(*function, elements, {.x87Control = word});
                     EXPECT_EQ(got.state.x87Control, word) << function->name;
                     EXPECT_EQ(got.results, evaluateValues(*function, elements).results) << function->name;
+                }
+            }
+        }
+    }
+}
+
+// Whether the call delivers an x87 exception before it returns, and not at the caller's next x87 instruction. It is
+// made in a child process, which the exception ends.
+bool trapsDuringCall(const Export& function, const std::vector<std::vector<Value>>& elements, uint16_t x87Control) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGFPE, [](int) { std::_Exit(0); });
+        evaluateValues(function, elements, {.x87Control = x87Control});
+        std::_Exit(1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(MaskedElementPath, DeliversAnExceptionThatTheCallerUnmasksDuringTheCall) {
+    if (!trapsDuringCall(exportNamed("Exp_64f_A53"), {{1000}}, 0x027F & ~overflowFlag)) {
+        GTEST_SKIP() << "This processor does not deliver unmasked x87 exceptions, not even from a report";
+    }
+    for (const Export* function : exportsMatching(maskingKernels)) {
+        for (const uint16_t word : {0x0272, 0x0372}) {
+            for (const Value& special : {Value(inf), signallingNaN}) {
+                for (const size_t count : {1, 9}) {
+                    EXPECT_TRUE(trapsDuringCall(*function, std::vector(count, std::vector{special}), word))
+                        << function->name << " under " << std::hex << word << ", count " << count;
                 }
             }
         }
