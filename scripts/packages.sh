@@ -24,4 +24,4 @@ need_packages() {
 }
 
 build_packages=(cmake ninja-build g++ g++-mingw-w64-i686-win32)
-developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev libbenchmark-dev)
+developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev)
