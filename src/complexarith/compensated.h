@@ -96,7 +96,8 @@ inline Extended80 exactProductSum(Extended80 x1, Extended80 y1, Extended80 x2, E
 // ---- The loop
 
 // Elements go in pairs, and one part outside the window sends both to the element path, whose last bit may differ.
-// An odd last element has for its partner the first element of its group of four.
+// An odd last element has for its partner the first element of its group of four. The results after the last whole
+// group of four reach the destination by way of the x87 unit, whose load of a subnormal part raises the denormal flag.
 struct PairLoop {
     template <class Kernel, class Arrays>
     static void run(Arrays operands, Status& runningStatus) {
@@ -111,6 +112,10 @@ struct PairLoop {
         WholeBlockFallback<2, ElementTail>::run<Kernel>(operands, runningStatus);
         if (odd && !(partnerPasses && tryFastPath<Kernel>(LoneElement{operands, count - 1, 1}))) {
             finishElements<Kernel>(operands, count - 1, count, runningStatus);
+        }
+        for (Index i = count & ~3; i < count; ++i) {
+            const auto result = loadUnaligned<Complex64fc>(operands.destination.elements + i);
+            operands.destination.storeElement(i, {throughX87<double>(result.re), throughX87<double>(result.im)});
         }
     }
 };

@@ -46,6 +46,34 @@ TEST(ComplexMul, ThePartnerOfAnElementChoosesItsRoute) {
     EXPECT_EQ(lastRealPart({outside, outside, outside, outside, element}), 1 + 0x1p-52);
 }
 
+// After the last group of four the results reach the destination through the x87 unit, whose load of a subnormal
+// raises the denormal flag. Each element here has its parts in the window, and a subnormal part in its result.
+TEST(ComplexMul, ResultsAfterTheLastGroupOfFourPassThroughTheX87Unit) {
+    const Value low = bits(0x21B0000000000000);  // 2^-484
+    const Value above = bits(0x21B0000000000001);
+    const Value twoAbove = bits(0x21B0000000000002);
+    const Value product = bits(0x0380000000000002);
+    expectCases("Mul_64fc", {{{above, twoAbove, above, low}, {bits(4), product}, StatusOk, denormalFlag}},
+                {Route::Alone});
+    expectCases("MulByConj_64fc", {{{twoAbove, above, above, low}, {product, bits(4)}, StatusOk, denormalFlag}},
+                {Route::Alone});
+
+    const std::pair<const char*, std::vector<Value>> subnormalResults[] = {
+        {"Mul_64fc", {above, twoAbove, above, low}},
+        {"MulByConj_64fc", {twoAbove, above, above, low}},
+        {"Div_64fc", {low, above, 0x1p500, 0x1p500}}};
+    for (const auto& [pattern, element] : subnormalResults) {
+        for (const Export* function : exportsMatching(pattern)) {
+            for (int count = 1; count <= 8; ++count) {
+                std::vector<std::vector<Value>> elements(count - 1, {1, 2, 3, 4});
+                elements.push_back(element);
+                const unsigned flags = evaluateValues(*function, elements).state.x87Flags;
+                EXPECT_EQ((flags & denormalFlag) != 0, count % 4 != 0) << function->name << ", count " << count;
+            }
+        }
+    }
+}
+
 TEST(ComplexDiv, SpecialValuesGiveNaNsAndNoWarning) {
     const Value huge = number(1e30, 1e300);
     const Value tiny = number(1e-30, 1e-300);

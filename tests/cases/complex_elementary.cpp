@@ -164,6 +164,21 @@ TEST(ComplexElementary, Log10) {
                                {{quietNaN, otherNaN}, {otherNaN, otherNaN}}});
 }
 
+// Beside an infinite or NaN part, the other part enters the result only where the special values name it. A subnormal
+// one then raises the x87 denormal flag as it is loaded, and elsewhere it is never loaded.
+TEST(ComplexElementary, APartBesideASpecialOneIsReadOnlyWhereTheFormulaNamesIt) {
+    constexpr double rightAngle = 0.6821881769209207;  // pi/2 log10 e
+    expectCases("Log10_64fc",
+                {{.arguments = {leastSubnormal, quietNaN}, .results = {quietNaN, quietNaN}, .x87Absent = denormalFlag},
+                 {{inf, leastSubnormal}, {inf, 0}, StatusOk, denormalFlag},
+                 {{leastSubnormal, -inf}, {inf, -rightAngle}, StatusOk, denormalFlag}},
+                amongCopies());
+    expectCases(
+        "Powx?_64fc",
+        {{.arguments = {leastSubnormal, quietNaN, 1, 0}, .results = {anyNaN, anyNaN}, .x87Absent = denormalFlag}},
+        amongCopies());
+}
+
 // Here |z|^2 - 1 is 2^-122, far below the rounding errors of the two squares.
 TEST(ComplexElementary, Log10KeepsItsAccuracyBesideTheUnitCircle) {
     const Value larger = bits(0x3FEFFFFFFFFFD5C0);

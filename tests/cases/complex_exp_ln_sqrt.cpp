@@ -90,6 +90,20 @@ TEST(ComplexLn, KeepsTheRealPartAccurateNextToTheUnitCircle) {
     expectCases("Ln_32fc", {{{0.6, 0.8}, {about(2.384185769699343e-8), about(0.92729520608068356)}}});
 }
 
+// Each lone element, or block of its copies, leaves only the flags of the formula's own arithmetic in SSE. In binary32
+// an infinite or NaN part counts as +0 in the squares of the modulus. In binary64 the quotient of the arc tangent is
+// formed even where one part is negligible beside the other, and its rounding shows.
+TEST(ComplexLn, TheSseFlagsOfTheArgumentsThatThePathsSetApart) {
+    expectCases("Ln_32fc_A[12]1",
+                {{.arguments = {1, inf}, .results = {inf, pi / 2}, .sseAbsent = inexactFlag},
+                 {.arguments = {1, quietNaN}, .results = {quietNaN, quietNaN}, .sseAbsent = inexactFlag}},
+                amongCopies());
+    expectCases("Ln_64fc",
+                {{.arguments = {1, 0x1p-120}, .results = {about(0x1p-241), 0x1p-120}, .sseFlags = inexactFlag},
+                 {.arguments = {0x1p65, 1}, .results = {about(45.054566736396445), 0x1p-65}, .sseFlags = inexactFlag}},
+                amongCopies());
+}
+
 TEST(ComplexLn, DenormalsAreZeroMakesASubnormalPartAZero) {
     expectWithConjugates("Ln_..fc", {{{1, leastSubnormal}, {0, 0}}, {{-1, leastSubnormal}, {0, pi}}},
                          under(0u | sseNearest | denormalsAreZero));

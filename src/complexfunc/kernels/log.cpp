@@ -35,9 +35,14 @@ Extended80 logModulus(double x, double y) {
 
 Extended80 angleOf(double x, double y) { return atan2Ext(toExtended(y), toExtended(x)); }
 
+// x y, but y^2 where only y is a NaN: a finite x is not read.
+double productOfNaN(double x, double y) {
+    return rounded(isNaN(x) ? toExtended(x) * toExtended(y) : square(toExtended(y)));
+}
+
 // ln |z| where a part is a NaN: even then an infinite part makes it infinite.
 double logModulusOfNaN(double x, double y) {
-    return isInfinite(x) || isInfinite(y) ? infinity<double> : rounded(toExtended(x) * toExtended(y));
+    return isInfinite(x) || isInfinite(y) ? infinity<double> : productOfNaN(x, y);
 }
 
 [[gnu::cold, gnu::noinline]] Complex64fc specialLog(double x, double y) {
@@ -52,10 +57,18 @@ double rightAngles(double x, double y) {
     return signBit(x) ? 1.5 : 0.5;
 }
 
+// log10 |z| where both parts are zero or one is infinite. An infinite part beside a finite one is added to its square.
+double logModulusOfInfinity(double x, double y) {
+    if (isZero(x) && isZero(y)) return rounded(-1 / opaque(0.0L));
+    if (isFinite(x)) return rounded(square(toExtended(y)) + absDoubleExt(x));
+    if (isFinite(y) && !signBit(x)) return rounded(square(toExtended(x)) + toExtended(y));
+    return infinity<double>;
+}
+
 [[gnu::cold, gnu::noinline]] Complex64fc specialLog10(double x, double y) {
-    if (isNaN(x) || isNaN(y)) return {logModulusOfNaN(x, y), rounded(toExtended(x) * toExtended(y))};
-    const double re = isZero(x) && isZero(y) ? rounded(-1 / opaque(0.0L)) : infinity<double>;
-    return {re, copySign(rounded(toExtended(rightAngles(x, y)) * constantTable::rightAngleLog10e), y)};
+    if (isNaN(x) || isNaN(y)) return {logModulusOfNaN(x, y), productOfNaN(x, y)};
+    return {logModulusOfInfinity(x, y),
+            copySign(rounded(toExtended(rightAngles(x, y)) * constantTable::rightAngleLog10e), y)};
 }
 
 }  // namespace

@@ -63,13 +63,18 @@ struct HalfDone {
     Halves<LogModulus::Reduction> modulus;
 };
 
+// An infinite or NaN part, whose element goes to the scalar kernel, is +0 to the modulus, which then raises no flag.
+ComplexLanes<F32x4> finiteParts(ComplexLanes<F32x4> z) { return {z.re & isFinite(z.re), z.im & isFinite(z.im)}; }
+
 HalfDone reduceModulus(F32x4 argument, ComplexLanes<F32x4> z) {
-    return {argument, onHalves([](F64x2 x, F64x2 y) { return LogModulus::reduce(x, y); }, z.re, z.im)};
+    const auto [x, y] = finiteParts(z);
+    return {argument, onHalves([](F64x2 re, F64x2 im) { return LogModulus::reduce(re, im); }, x, y)};
 }
 
 ComplexLanes<F32x4> logModulusLanes(const HalfDone& soFar, ComplexLanes<F32x4> z) {
-    return {narrow(LogModulus::ofPair(soFar.modulus.low, widenLow(z.re), widenLow(z.im)),
-                   LogModulus::ofPair(soFar.modulus.high, widenHigh(z.re), widenHigh(z.im))),
+    const auto [x, y] = finiteParts(z);
+    return {narrow(LogModulus::ofPair(soFar.modulus.low, widenLow(x), widenLow(y)),
+                   LogModulus::ofPair(soFar.modulus.high, widenHigh(x), widenHigh(y))),
             soFar.argument};
 }
 

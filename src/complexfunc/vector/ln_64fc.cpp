@@ -132,13 +132,25 @@ struct Argument {
         return (b - head * c) - tail * c;
     }
 
+    struct Quotient {
+        F64x2 numerator;
+        F64x2 denominator;
+    };
+
     // Beyond the last node comes the row of pi/2, where the quotient is -a/b.
+    static Quotient nodeQuotient(F64x2 a, F64x2 b, F64x2 node) {
+        const Mask64x2 steep = node > constantTable::lastNode;
+        const F64x2 c = min(node, constantTable::lastNode);
+        return {residual(a, unless(steep, b), c), b * c + unless(steep, a)};
+    }
+
     static F64x2 tablePath(F64x2 a, F64x2 b, F64x2 node, const Quadrant& quadrant) {
         const Mask64x2 steep = node > constantTable::lastNode;
         const F64x2 c = min(node, constantTable::lastNode);
         const U32x2 row = ((highWord(c) - highWord(constantTable::firstNode)) >> 16) + (U32x2(1) & steep);
         const HeadTail<F64x2> atanNode = gather(atanNodeTable, row);
-        const F64x2 v = flipSign(residual(a, unless(steep, b), c) / (b * c + unless(steep, a)), quadrant.sign);
+        const auto [numerator, denominator] = nodeQuotient(a, b, node);
+        const F64x2 v = flipSign(numerator / denominator, quadrant.sign);
 
         const F64x2 head = flipSign(atanNode.head, quadrant.sign) + quadrant.offset.head;
         const F64x2 tail = flipSign(atanNode.tail, quadrant.sign) + quadrant.offset.tail;
@@ -171,7 +183,13 @@ struct Argument {
         const F64x2 b = magnitude(y);
         const F64x2 c = nearestNode(a, b);
         const int binade = static_cast<int>(highWord(c)[0] >> 20) - exponentBias<double>;
-        if (binade < -constantTable::extremeGap || binade > constantTable::extremeGap) return extremePath(z);
+        if (binade < -constantTable::extremeGap || binade > constantTable::extremeGap) {
+            // The terms of the quotient are formed before the path is chosen: here only their flags are wanted.
+            const Quotient quotient = nodeQuotient(a, b, c);
+            keepFlagsOf(quotient.numerator[0]);
+            keepFlagsOf(quotient.denominator[0]);
+            return extremePath(z);
+        }
         if (c[0] < constantTable::firstNode) return smallPath(a, b, c, {x, y}, signBit(z.re))[0];
         return tablePath(a, b, c, {x, y})[0];
     }
