@@ -64,7 +64,9 @@ struct AsinhA21 : AsinhByOctave<AsinhA21> {
     }
 
     static F32x4 ofMagnitude(F32x4 a) {
-        return select(square(a) > 1.0f, log(squareRoot(square(a) + 1.0f) + a, 0), oddSeries(a, constantTable::series));
+        // a^2 > 1, tested on its bit pattern, which raises no flag for a NaN
+        return select(~magnitudeAtMost(square(a), 1.0f), log(squareRoot(square(a) + 1.0f) + a, 0),
+                      oddSeries(a, constantTable::series));
     }
 };
 

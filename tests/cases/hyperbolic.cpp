@@ -55,6 +55,13 @@ TEST(Hyperbolic, SinhAndCoshNearOverflowRaiseNoDenormalFlag) {
     }
 }
 
+// The bounds are compared on bit patterns, so a quiet NaN goes through them without raising invalid. Only Asinh A11
+// compares its argument as a number.
+TEST(Hyperbolic, AQuietNaNRaisesNoInvalid) {
+    expectCases("(Sinh|Cosh|Tanh|Atanh)_32f_|Asinh_32f_A2|(Sinh|Cosh|Tanh)_64f_",
+                {{.arguments = {quietNaN}, .results = {anyNaN}, .sseAbsent = invalidFlag}}, amongCopies());
+}
+
 TEST(Tanh, SpecialValues) {
     expectCases("Tanh_..f_", {{{number(10, 20)}, {1}}, {{-largest}, {-1}}, {{inf}, {1}}, {{-inf}, {-1}}});
     expectCases("Tanh_32f_", {{{negativeSignallingNaN}, {negativeQuietNaN}}});
