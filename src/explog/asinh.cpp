@@ -81,10 +81,12 @@ struct AsinhA24 {
     static Mask32x4 blockRangeTest(F32x4 x) { return Log::suitsNarrowPath(magnitude(x)); }
     static F32x4 fastPath(F32x4 x) { return Log::narrowPath(magnitude(x)) | signOf(x); }
 
-    // The lanes that keep x, bit for bit, compute with zero, which raises no flag.
+    // The lanes that keep x, bit for bit, compute with zero, and raise no flag beside those that are computed. If there
+    // are none such, nothing is computed.
     static F32x4 specialPath(F32x4 x) {
         const F32x4 a = magnitude(x);
         const Mask32x4 computed = wordInRange(bitsOf(a), bitsOf(identityLimit), bitsOf(infinity<float>));
+        if (!any(computed)) return x;
         return select(computed, Log::eitherPath(a & computed) | signOf(x), x);
     }
 };

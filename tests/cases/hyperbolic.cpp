@@ -78,6 +78,23 @@ TEST(Asinh, SpecialValues) {
     expectCases("Asinh_64f_", {{{negativeSignallingNaN}, {negativeQuietNaN}, StatusOk, invalidFlag}});
 }
 
+// What A24 copies, bit for bit, it does not compute, so a block of such elements raises no flag.
+TEST(Hyperbolic, ElementsThatAreCopiedRaiseNoInexact) {
+    std::vector<Case> copied;
+    for (const Value& x : {Value(0), Value(-0.0), Value(0x1p-28), Value(-0x1p-28), Value(inf), Value(-inf), quietNaN}) {
+        copied.push_back({.arguments = {x}, .results = {x}, .sseAbsent = inexactFlag});
+    }
+    expectCases("Asinh_32f_A24", copied, amongCopies());
+    expectCases(
+        "Acosh_32f_A24",
+        {{.arguments = {inf}, .results = {inf}, .sseAbsent = inexactFlag},
+         {.arguments = {quietNaN}, .results = {quietNaN}, .sseAbsent = inexactFlag},
+         {.arguments = {negativeQuietNaN}, .results = {negativeQuietNaN}, .sseAbsent = inexactFlag},
+         {.arguments = {0.5}, .results = {allButSignSet}, .status = StatusOutOfDomain, .sseAbsent = inexactFlag},
+         {.arguments = {-inf}, .results = {allButSignSet}, .status = StatusOutOfDomain, .sseAbsent = inexactFlag}},
+        amongCopies());
+}
+
 TEST(Acosh, SpecialValues) {
     expectCases("Acosh_..f_", {{{1}, {0}},
                                {{4}, {about(2.06343706889556055)}},
