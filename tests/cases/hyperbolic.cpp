@@ -68,6 +68,12 @@ TEST(Tanh, SpecialValues) {
     expectCases("Tanh_64f_", {{{negativeSignallingNaN}, {negativeSignallingNaN}}});
 }
 
+// Near the least normal number the low part of the split of |x| is subnormal, and must not count as zero.
+TEST(Tanh, KeepsItsDigitsNearTheLeastNormalNumberUnderTheFlushingModes) {
+    const Value x = bits(0x00F0133FC7FAD6EF);
+    expectCases("Tanh_64f_", {{{x}, {x}}, {{-x}, {-x}}}, under(sseNearest | flushToZero | denormalsAreZero));
+}
+
 TEST(Asinh, SpecialValues) {
     expectCases("Asinh_..f_", {{{inf}, {inf}},
                                {{-inf}, {-inf}},
