@@ -5,6 +5,11 @@
 //                              a Checked value instead.
 //   elementPath(elements...)   one element of any kind: its value, or an Outcome if it can warn
 //
+// and may add
+//
+//   furtherRangeTest(lanes...) a second test, made only once every lane of the block has passed blockRangeTest: for
+//                              one whose arithmetic would raise flags
+//
 // Every shape reads a block whole before it stores any of it, so a destination may be a source.
 #pragma once
 
@@ -81,6 +86,10 @@ bool tryFastPath(const Block& block) {
     if constexpr (TestsRangeFirst<Kernel>) {
         const auto inRange = [&](int group) { return callWith<Kernel::blockRangeTest>(arguments[group]); };
         if (!allGroups<groups>(inRange)) return false;
+        if constexpr (requires { Kernel::furtherRangeTest; }) {
+            const auto further = [&](int group) { return callWith<Kernel::furtherRangeTest>(arguments[group]); };
+            if (!allGroups<groups>(further)) return false;
+        }
         unrolled<groups>([&](int group) { block.store(group, fastPath(group)); });
     } else {
         const auto results = tabulate<groups>(fastPath);

@@ -95,11 +95,14 @@ struct AcoshA24 : Acosh<float> {
     static Mask32x4 blockRangeTest(F32x4 x) { return Log::suitsNarrowPath(x); }
     static F32x4 fastPath(F32x4 x) { return Log::narrowPath(x); }
 
-    // The lanes that have no use for the formula compute with 1, which raises no flag.
+    // The lanes that have no use for the formula compute with 1, and raise no flag beside those that are computed. If
+    // there are none such, nothing is computed.
     static F32x4 specialPath(F32x4 x) {
         const Mask32x4 computed = wordInRange(bitsOf(x), bitsOf(1.0f), bitsOf(infinity<float>));
         const Mask32x4 kept = isNaN(x) | (bitsOf(x) == bitsOf(infinity<float>));
-        return select(computed, Log::eitherPath(select(computed, x, 1.0f)), select(kept, x, invalidResult));
+        const F32x4 copied = select(kept, x, invalidResult);
+        if (!any(computed)) return copied;
+        return select(computed, Log::eitherPath(select(computed, x, 1.0f)), copied);
     }
 };
 

@@ -64,7 +64,9 @@ struct AsinhA21 : AsinhByOctave<AsinhA21> {
     }
 
     static F32x4 ofMagnitude(F32x4 a) {
-        return select(square(a) > 1.0f, log(squareRoot(square(a) + 1.0f) + a, 0), oddSeries(a, constantTable::series));
+        // a^2 > 1, tested on its bit pattern, which raises no flag for a NaN
+        return select(~magnitudeAtMost(square(a), 1.0f), log(squareRoot(square(a) + 1.0f) + a, 0),
+                      oddSeries(a, constantTable::series));
     }
 };
 
@@ -79,10 +81,12 @@ struct AsinhA24 {
     static Mask32x4 blockRangeTest(F32x4 x) { return Log::suitsNarrowPath(magnitude(x)); }
     static F32x4 fastPath(F32x4 x) { return Log::narrowPath(magnitude(x)) | signOf(x); }
 
-    // The lanes that keep x, bit for bit, compute with zero, which raises no flag.
+    // The lanes that keep x, bit for bit, compute with zero, and raise no flag beside those that are computed. If there
+    // are none such, nothing is computed.
     static F32x4 specialPath(F32x4 x) {
         const F32x4 a = magnitude(x);
         const Mask32x4 computed = wordInRange(bitsOf(a), bitsOf(identityLimit), bitsOf(infinity<float>));
+        if (!any(computed)) return x;
         return select(computed, Log::eitherPath(a & computed) | signOf(x), x);
     }
 };

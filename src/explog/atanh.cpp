@@ -12,7 +12,7 @@ Status domainWarning(T x) {
     return magnitudeBits(x) == bitsOf(T{1}) ? StatusPole : StatusOutOfDomain;
 }
 
-// The class supplies ofMagnitude(a).
+// The class supplies ofMagnitude(a). Its bounds are tested on bit patterns, which raise no flag for a NaN.
 template <class Class, Real T>
 struct AtanhInVectors {
     using Guard = FpModeGuard<X87::Callers, Sse::Nearest>;
@@ -43,7 +43,7 @@ struct AtanhA11 : AtanhInVectors<AtanhA11, float> {
 
     static F32x4 ofMagnitude(F32x4 a) {
         const F32x4 q = (1.0f + a) * reciprocalEstimate(1.0f - a);
-        return select(square(a) < seriesLimitSquared, oddSeries(a, constantTable::series),
+        return select(magnitudeBelow(square(a), seriesLimitSquared), oddSeries(a, constantTable::series),
                       octaveLog(q, constantTable::halfLogSeries, std::numbers::ln2_v<float> / 2));
     }
 };
@@ -57,7 +57,7 @@ struct AtanhA21 : AtanhInVectors<AtanhA21, float> {
 
     static F32x4 ofMagnitude(F32x4 a) {
         const F32x4 q = (1.0f + a) / (1.0f - a);
-        return select(square(a) < seriesLimitSquared, oddSeries(a, constantTable::series),
+        return select(magnitudeBelow(square(a), seriesLimitSquared), oddSeries(a, constantTable::series),
                       0.5f * octaveLog(q, octaveSeriesA21, std::numbers::ln2_v<float>));
     }
 };
@@ -82,7 +82,7 @@ struct AtanhA24 : AtanhInVectors<AtanhA24, float> {
 
     // atanh a = atanh c + atanh w, with w = (a - c) / (1 - a c). c is 0 as far as the series reaches by itself.
     static F32x4 bySeries(F32x4 a) {
-        const Mask32x4 shifted = a > constantTable::lastUnshifted;
+        const Mask32x4 shifted = ~magnitudeAtMost(a, constantTable::lastUnshifted);
         const F32x4 c = F32x4(constantTable::shiftPoint) & shifted;
         const F32x4 w = (c - a) / (a * c - 1.0f);
         const auto [head, tail] = constantTable::atShiftPoint;
@@ -96,7 +96,9 @@ struct AtanhA24 : AtanhInVectors<AtanhA24, float> {
         return (f * horner(f, constantTable::halfLogSeries) + k * tail) + k * head;
     }
 
-    static F32x4 ofMagnitude(F32x4 a) { return select(a < constantTable::seriesLimit, bySeries(a), byLog(a)); }
+    static F32x4 ofMagnitude(F32x4 a) {
+        return select(magnitudeBelow(a, constantTable::seriesLimit), bySeries(a), byLog(a));
+    }
 };
 
 struct AtanhA50 : AtanhInVectors<AtanhA50, double> {

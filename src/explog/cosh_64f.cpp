@@ -4,6 +4,13 @@
 namespace qvx::explog {
 namespace {
 
+// a < bound for a positive a, on the bit patterns: the high words decide unless they are equal. No flag for a NaN.
+Mask64x2 patternBelow(F64x2 a, double bound) {
+    const U32x2 high = highWord(a);
+    return (asSigned(high) < static_cast<int32_t>(highWord(bound))) |
+           ((high == highWord(bound)) & wordInRange(lowWord(a), 0, lowWord(bound)));
+}
+
 struct CoshA50 : ByRoundedHalves<CoshA50> {
     using Loop = StagedLoop<2, RedoInVectors, OneLaneTail>;
 
@@ -28,7 +35,7 @@ struct CoshA50 : ByRoundedHalves<CoshA50> {
     static F64x2 specialPath(F64x2 x) {
         const F64x2 a = magnitude(x);
         const Mask64x2 ordinary = blockRangeTest(a);
-        const Mask64x2 finite = a < overflowsFrom;
+        const Mask64x2 finite = patternBelow(a, overflowsFrom);
         const F64x2 y = select(ordinary, fastPath(a & ordinary), nearOverflow(a & finite));
         return select(finite, y, a + infinity<double>);  // the sum makes a NaN quiet
     }

@@ -2,6 +2,7 @@
 //
 // e^x = 2^k * 2^(j/N) * e^r, with m = N k + j = round(N x / ln 2) and r = x - m ln 2 / N.
 // A table gives 2^(j/N), and a polynomial gives q = e^r - 1.
+#include "core/flush_proof_loop.h"
 #include "core/frame.h"
 #include "core/tables/exp.h"
 #include "explog/exp_steps.h"
@@ -56,6 +57,9 @@ struct Exp {
         if (x >= constants::topScaleFrom) return (min(p * 0x1p1023, largestFinite<double> / 2) * 2.0)[0];
         return (p * powerOfTwo(k))[0];
     }
+
+    // Where a class has a flushProofRange, the element path is safe from the flushing modes.
+    static constexpr auto& flushProofPath = elementPath;
 };
 
 // N = 128, with 2^(j/128) rounded to one binary64.
@@ -63,6 +67,10 @@ struct RoundedPowers {
     struct constantTable : ExpSteps128 {
         static constexpr double topScaleFrom = 0x40862E3D73697A31_f64;  // 709.78001, where k reaches 1024
     };
+
+    // From x = -670 down, e^x < 2^-966 and q T can be subnormal, which the flushing modes would read as zero. The
+    // element path scales p last, and its results are those of the fast path.
+    static constexpr FlushProofRange<double> flushProofRange{smallestNormal<double>, 670.0};
 
     static F64x2 combine(F64x2 q, U64x2 j, F64x2 scale) {
         const F64x2 scaledPower = scale | fromBits(gather(expFractionTable64f, j));
@@ -73,6 +81,8 @@ struct RoundedPowers {
 };
 
 struct ExpA26 : Exp<ExpA26>, RoundedPowers {
+    using Loop = FlushProofLoop<Exp::Loop>;
+
     struct constantTable : RoundedPowers::constantTable {
         static constexpr double wholeStep = std::numbers::ln2 / 128;
         static constexpr double underflowsFrom = 0xC086232BDD7ABCD3_f64;  // -708.39642 = ln 2^-1022
@@ -83,6 +93,8 @@ struct ExpA26 : Exp<ExpA26>, RoundedPowers {
 };
 
 struct ExpA50 : Exp<ExpA50>, RoundedPowers {
+    using Loop = FlushProofLoop<Exp::Loop>;
+
     struct constantTable : RoundedPowers::constantTable {
         static constexpr double underflowsFrom = 0xC086232BDD7ABCD1_f64;  // two steps above ln 2^-1022
     };

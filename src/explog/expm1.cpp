@@ -150,13 +150,15 @@ struct Expm1Double : Expm1<double> {
         static constexpr int fastStepsBelow = 1023 * 128 + 64;
     };
 
-    // The argument alone does not settle n, which is rounded in the caller's mode. The lanes that are out of range
-    // anyway are cleared first, so that they raise no flag.
     static Mask64x2 blockRangeTest(F64x2 x) {
-        const Mask64x2 inRange =
-            wordInRange(highWord(magnitude(x)), highWord(constantTable::fastFrom), highWord(constantTable::fastBelow));
-        return inRange & wordInRange(lowWord(stepsOf(x & inRange).bits), constantTable::fastStepsFrom,
-                                     constantTable::fastStepsBelow);
+        return wordInRange(highWord(magnitude(x)), highWord(constantTable::fastFrom),
+                           highWord(constantTable::fastBelow));
+    }
+
+    // The argument alone does not settle n, which is rounded in the caller's mode. It is formed only once the whole
+    // block is in range, so that a block that goes to the x87 unit raises no SSE flag.
+    static Mask64x2 furtherRangeTest(F64x2 x) {
+        return wordInRange(lowWord(stepsOf(x).bits), constantTable::fastStepsFrom, constantTable::fastStepsBelow);
     }
 
     static F64x2 fastPath(F64x2 x) { return minusOneFromTail(expInTwoParts(x)); }

@@ -34,10 +34,12 @@ struct HalfExp32 {
         return {n.value, n.bits & 63, {rising, falling & magnitudeBelow(a, fallingLimit)}};
     }
 
-    // The result is known to be finite, so the error of a formula must not carry it to infinity.
+    // The result is known to be finite, so the error of a formula must not carry it to infinity. The bound is tested on
+    // the bit pattern, which raises no flag for a NaN.
     static F32x4 withoutHeadroom(F32x4 y) {
         constexpr float factor = powerOfTwo<float>(headroom);
-        return min(y, largestFinite<float> / factor) * factor;
+        constexpr float limit = largestFinite<float> / factor;
+        return select(magnitudeAtMost(y, limit), y, limit) * factor;
     }
 
     // y, but infinity where a is too large, and a made quiet where it is a NaN.

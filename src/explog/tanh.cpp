@@ -1,6 +1,7 @@
 // tanh x, as one polynomial in a = |x| for each of a few pieces of every binade.
 #include "explog/tables/tanh.h"
 
+#include "core/flush_proof_loop.h"
 #include "core/frame.h"
 #include "core/staged_loop.h"
 
@@ -87,6 +88,18 @@ struct TanhA50 : Tanh64<TanhA50> {
 
 // tanh a = constant + y * slope(y). The last sum of the slope, the product and the last sum of all keep their errors.
 struct TanhA53 : Tanh64<TanhA53> {
+    using Loop = FlushProofLoop<Tanh64::Loop>;
+
+    // Below it the low parts of the split products can be subnormal, and the flushing modes would read them as zero.
+    // tanh x rounds to x there, as the formula gives it.
+    static constexpr FlushProofRange<double> flushProofRange{smallestNormal<double> *
+                                                             powerOfTwo<double>(fractionBits<double> + 3)};
+
+    static Outcome<double> flushProofPath(double x) {
+        if (isNormal(x) && magnitudeBits(x) < bitsOf(flushProofRange.from)) return x;
+        return onOneLane(specialPath, x);
+    }
+
     static U32x2 locate(F64x2 x) { return pieceOf<3, std::size(tanhPieceTableA53)>(magnitude(x), firstPiece); }
 
     static PartialSum highTerms(U32x2 row, F64x2 x) {

@@ -37,6 +37,14 @@ TEST(Exp, EndsOfTheBinary64Range) {
     expectCases("Exp_64f_A5", {{{bits(0xC086232BDD7ABCD2)}, {about(2.2250738585072626e-308)}, StatusResultUnderflow}});
 }
 
+// Near the least normal number q T, a term of e^x = T + q T, is subnormal, and must not count as zero.
+TEST(Exp, KeepsItsDigitsNearTheLeastNormalNumberUnderTheFlushingModes) {
+    expectCases(
+        "Exp_64f_A(26|50)",
+        {{{bits(0xC08614C2A8E19B36)}, {about(1.3479364550439154e-307)}}, {{-705}, {about(6.643397797997952e-307)}}},
+        under(sseNearest | flushToZero | denormalsAreZero));
+}
+
 TEST(Exp, TheLastWarningWins) {
     for (const Export* exp : exportsMatching("Exp_..f_")) {
         for (const size_t count : {3, 8}) {

@@ -72,6 +72,18 @@ TEST(Expm1, EndsOfTheRange) {
     expectCases("Expm1_64f", {{{-709.437}, {-1}}}, under(sseDown));
 }
 
+// A block with an element out of the fast range goes whole to the x87 unit, and its steps are not counted in SSE first.
+// The last one is the tail, filled up with copies of its first element.
+TEST(Expm1, ABlockOutOfRangeRaisesNoSseFlag) {
+    for (const Export* function : exportsMatching("Expm1_64f_A(26|50)")) {
+        for (const std::vector<std::vector<Value>>& x : {std::vector<std::vector<Value>>{{0.5}, {0.1}, {0.1}, {0.1}},
+                                                         {{0.1}, {0.1}, {0.5}, {0.5}},
+                                                         {{0.1}, {0.5}, {0.5}}}) {
+            EXPECT_EQ(evaluateValues(*function, x).state.sse & inexactFlag, 0) << function->name;
+        }
+    }
+}
+
 TEST(Log1p, EndsOfTheDomain) {
     expectCases("Log1p_", {{{inf}, {inf}},
                            {{bits(0xBF7FFFFF, 0xBFEFFFFFFFFFFFFF)}, {about(-16.635532333, -36.7368005696771014)}},

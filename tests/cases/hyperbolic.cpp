@@ -55,10 +55,23 @@ TEST(Hyperbolic, SinhAndCoshNearOverflowRaiseNoDenormalFlag) {
     }
 }
 
+// The bounds are compared on bit patterns, so a quiet NaN goes through them without raising invalid. Only Asinh A11
+// compares its argument as a number.
+TEST(Hyperbolic, AQuietNaNRaisesNoInvalid) {
+    expectCases("(Sinh|Cosh|Tanh|Atanh)_32f_|Asinh_32f_A2|(Sinh|Cosh|Tanh)_64f_",
+                {{.arguments = {quietNaN}, .results = {anyNaN}, .sseAbsent = invalidFlag}}, amongCopies());
+}
+
 TEST(Tanh, SpecialValues) {
     expectCases("Tanh_..f_", {{{number(10, 20)}, {1}}, {{-largest}, {-1}}, {{inf}, {1}}, {{-inf}, {-1}}});
     expectCases("Tanh_32f_", {{{negativeSignallingNaN}, {negativeQuietNaN}}});
     expectCases("Tanh_64f_", {{{negativeSignallingNaN}, {negativeSignallingNaN}}});
+}
+
+// Near the least normal number the low part of the split of |x| is subnormal, and must not count as zero.
+TEST(Tanh, KeepsItsDigitsNearTheLeastNormalNumberUnderTheFlushingModes) {
+    const Value x = bits(0x00F0133FC7FAD6EF);
+    expectCases("Tanh_64f_", {{{x}, {x}}, {{-x}, {-x}}}, under(sseNearest | flushToZero | denormalsAreZero));
 }
 
 TEST(Asinh, SpecialValues) {
@@ -69,6 +82,23 @@ TEST(Asinh, SpecialValues) {
     expectCases("Asinh_32f_",
                 {{{bits(0x5F7FFFFF)}, {about(45.0545666768)}}, {{negativeSignallingNaN}, {negativeSignallingNaN}}});
     expectCases("Asinh_64f_", {{{negativeSignallingNaN}, {negativeQuietNaN}, StatusOk, invalidFlag}});
+}
+
+// What A24 copies, bit for bit, it does not compute, so a block of such elements raises no flag.
+TEST(Hyperbolic, ElementsThatAreCopiedRaiseNoInexact) {
+    std::vector<Case> copied;
+    for (const Value& x : {Value(0), Value(-0.0), Value(0x1p-28), Value(-0x1p-28), Value(inf), Value(-inf), quietNaN}) {
+        copied.push_back({.arguments = {x}, .results = {x}, .sseAbsent = inexactFlag});
+    }
+    expectCases("Asinh_32f_A24", copied, amongCopies());
+    expectCases(
+        "Acosh_32f_A24",
+        {{.arguments = {inf}, .results = {inf}, .sseAbsent = inexactFlag},
+         {.arguments = {quietNaN}, .results = {quietNaN}, .sseAbsent = inexactFlag},
+         {.arguments = {negativeQuietNaN}, .results = {negativeQuietNaN}, .sseAbsent = inexactFlag},
+         {.arguments = {0.5}, .results = {allButSignSet}, .status = StatusOutOfDomain, .sseAbsent = inexactFlag},
+         {.arguments = {-inf}, .results = {allButSignSet}, .status = StatusOutOfDomain, .sseAbsent = inexactFlag}},
+        amongCopies());
 }
 
 TEST(Acosh, SpecialValues) {
