@@ -223,7 +223,8 @@ TEST_P(Contract, KeepsItsDigitsUnderTheFlushingModes) {
                 const double size = std::abs(decode(p, plain[i][0])) + std::abs(decode(p, plain[i][1]));
                 if (std::ranges::any_of(elements[i], isSubnormal) || !std::isfinite(size)) continue;
                 for (int part = 0; part < shape.resultParts(); ++part) {
-                    // Only a result that is subnormal, or was before its rounding, may lose what lies below the least normal number.
+                    // Only a result that is subnormal, or was before its rounding, may lose what lies below the least
+                    // normal number.
                     const double slack = std::abs(decode(p, plain[i][part])) <= leastNormal ? 4 * leastNormal : 0;
                     ASSERT_NEAR(decode(p, flushed[i][part]), decode(p, plain[i][part]), tolerance * size + slack)
                         << describe(p, elements[i].data(), shape.argumentParts());
