@@ -19,9 +19,18 @@ need_packages() {
         fi
         as_root=(sudo)
     fi
+    # A package of another architecture, such as wine32:i386, needs that architecture added first.
+    local architecture
+    for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/^.*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+        if [[ $architecture != "$(dpkg --print-architecture)" ]] &&
+            ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            "${as_root[@]}" dpkg --add-architecture "$architecture"
+        fi
+    done
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 build_packages=(cmake ninja-build g++ g++-mingw-w64-i686-win32)
-developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev)
+# Wine runs the Windows client on the processor.
+developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev wine wine32:i386)

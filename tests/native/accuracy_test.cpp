@@ -8,7 +8,7 @@ namespace {
 using Accuracy = testing::TestWithParam<std::vector<const Export*>>;
 
 TEST_P(Accuracy, IsWithinTheBound) {
-    for (const ErrorRecord& record : measureAccuracy(GetParam(), 6000, 1)) {
+    for (const ErrorRecord& record : measureAccuracy(GetParam(), testSamplesPerRegion, testSeed)) {
         EXPECT_TRUE(record.withinBounds()) << record.describe(record.tightest);
     }
 }

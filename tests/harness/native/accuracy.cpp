@@ -108,46 +108,30 @@ std::string ErrorRecord::describe(const Worst& worst) const {
            test::describe(p, worst.results.data(), function->shape().resultParts());
 }
 
-std::vector<std::vector<const Export*>> byFamilyAndPrecision(const std::vector<const Export*>& exports) {
-    std::vector<std::vector<const Export*>> runs;
-    for (const Export* function : exports) {
-        if (runs.empty() || runs.back()[0]->family != function->family ||
-            runs.back()[0]->precision != function->precision) {
-            runs.emplace_back();
-        }
-        runs.back().push_back(function);
-    }
-    return runs;
-}
-
-std::vector<ErrorRecord> measureAccuracy(const std::vector<const Export*>& run, int samplesPerRegion, uint64_t seed) {
-    const Export& first = *run[0];
-    // A call has one value, so such functions get many short ones.
-    const int callLength = first.shape().takesValue ? 16 : 256;
-    std::vector<Region> regions = first.family->regions;
-    regions.push_back(first.family->usual);
-
+std::vector<ErrorRecord> recordsOf(const std::vector<const Export*>& run) {
     std::vector<ErrorRecord> records;
     records.reserve(run.size());
     for (const Export* function : run) records.emplace_back(*function);
+    return records;
+}
 
-    Random random(seed);
-    for (const Region& region : regions) {
-        for (int done = 0; done < samplesPerRegion; done += callLength) {
-            const auto arguments = first.draw(region, random, callLength);
-            std::vector<TrueValue> truth(callLength);
-            std::ranges::transform(arguments, truth.begin(), [&](const auto& x) { return trueValueOf(first, x); });
-
-            for (ErrorRecord& record : records) {
-                const auto inBlocks = evaluate(*record.function, arguments).results;
-                for (int i = 0; i < callLength; ++i) {
-                    const ResultBits alone = evaluate(*record.function, {arguments[i]}).results[0];
-                    record.add(arguments[i], inBlocks[i], truth[i].sample, truth[i].tails);
-                    if (alone != inBlocks[i]) record.add(arguments[i], alone, truth[i].sample, truth[i].tails);
-                }
-            }
+void measureCall(const MeasuredCall& call, std::vector<ErrorRecord>& records) {
+    std::vector<TrueValue> truth(call.arguments.size());
+    std::ranges::transform(call.arguments, truth.begin(),
+                           [&](const auto& x) { return trueValueOf(*records[0].function, x); });
+    for (size_t r = 0; r < records.size(); ++r) {
+        for (size_t i = 0; i < call.arguments.size(); ++i) {
+            const ResultBits& inBlocks = call.inBlocks[r][i];
+            const ResultBits& alone = call.alone[r][i];
+            records[r].add(call.arguments[i], inBlocks, truth[i].sample, truth[i].tails);
+            if (alone != inBlocks) records[r].add(call.arguments[i], alone, truth[i].sample, truth[i].tails);
         }
     }
+}
+
+std::vector<ErrorRecord> measureAccuracy(const std::vector<const Export*>& run, int samplesPerRegion, uint64_t seed) {
+    std::vector<ErrorRecord> records = recordsOf(run);
+    makeMeasuredCalls(run, samplesPerRegion, seed, [&](const MeasuredCall& call) { measureCall(call, records); });
     return records;
 }
 

@@ -4,7 +4,7 @@
 // numbers the unit stays that of the smallest one. Each part of a result is measured on its own.
 #pragma once
 
-#include "harness/library.h"
+#include "harness/accuracy_calls.h"
 
 namespace qvx::test {
 
@@ -39,10 +39,11 @@ private:
     void keepIfWorse(const Worst& candidate);
 };
 
-// The exports, in runs of one family and one precision. A run shares its arguments and true values.
-std::vector<std::vector<const Export*>> byFamilyAndPrecision(const std::vector<const Export*>& exports);
+// A record for each export of a run, and what one call of makeMeasuredCalls adds to them.
+std::vector<ErrorRecord> recordsOf(const std::vector<const Export*>& run);
+void measureCall(const MeasuredCall& call, std::vector<ErrorRecord>& records);
 
-// Every sample goes through the blocks of a long call, and through the tail of a short one.
+// The calls of makeMeasuredCalls, made and measured.
 std::vector<ErrorRecord> measureAccuracy(const std::vector<const Export*>& run, int samplesPerRegion, uint64_t seed);
 
 }  // namespace qvx::test
