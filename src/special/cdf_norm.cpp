@@ -54,9 +54,11 @@ struct PlainCdfNorm {
 
     static GaussExp gaussianOf(F64x2 x) { return gaussExp(x, square(x) * -0.5); }
 
+    // Of two NaNs, P's comes through G = P X, and so through Phi = u - G.
     static F64x2 combine(const Factors<F64x2>& factors, F64x2 x) {
         const auto& [p, j, scale] = factors.gaussian;
-        return limitOf(x) - unless(Range.exclude(x), factors.smooth * ((1.0 + p) * gather(expTable128, j) * scale));
+        const F64x2 gaussian = (1.0 + p) * gather(expTable128, j) * scale;
+        return limitOf(x) - unless(Range.exclude(x), multiplyInOrder(factors.smooth, gaussian));
     }
 
     using Stages = GaussianPipeline<T, ScaledTail, gaussianOf, combine>;
