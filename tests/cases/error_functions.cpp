@@ -125,6 +125,16 @@ TEST(CdfNorm, ANaNComesBackAsItsMagnitudeMadeQuiet) {
     }
 }
 
+// A normal result whose way passes through subnormal values keeps its digits when the caller flushes them.
+TEST(ErrorFunctions, KeepTheirDigitsUnderTheFlushingModes) {
+    for (const uint32_t flushing : {0u | flushToZero, 0u | denormalsAreZero, 0u | flushToZero | denormalsAreZero}) {
+        const Conditions caller = under(sseNearest | flushing);
+        expectCases("Erf_64f_A53", {{{bits(0x015621BD927E0DAC)}, {about(3.641632670028790757e-302)}}}, caller);
+        expectCases("Erfc_64f_A53", {{{bits(0x403A8695EA83DDE5)}, {about(5.645905224460388079e-308)}}}, caller);
+        expectCases("CdfNorm_64f_A53", {{{bits(0xC042BB809E4BEC1E)}, {about(1.7204824650024030245e-307)}}}, caller);
+    }
+}
+
 TEST(ErfInv, SpecialValues) {
     expectCases("ErfInv_", {{{0.0}, {0.0}},
                             {{-0.0}, {-0.0}},
