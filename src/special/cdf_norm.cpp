@@ -154,7 +154,7 @@ struct CdfNormA53 : CdfNormWithSubnormals {
     static Outcome<double> flushProofPath(double x) {
         const uint64_t size = magnitudeBits(x);
         const bool farBelow = signBit(x) && size >= bitsOf(flushProofRange.below) && size <= bitsOf(-cutoffsA26.lower);
-        const double phi = farBelow ? onOneLane(lowerTail, x) : onOneLane(fastPath, x);
+        const double phi = farBelow ? lowerTail(F64x2(x))[0] : fastPath(F64x2(x))[0];
         return {phi, x < cutoffs64f.lower ? StatusResultUnderflow : StatusOk};
     }
 };

@@ -112,7 +112,7 @@ struct ErfA53 {
         if (isNaN(x)) return x;
         if (isInfinite(x)) return copySign(1.0, x);
         if (magnitudeBits(x) < bitsOf(constantTable::tinyBelow)) return erfOfTiny(x);
-        return onOneLane(fastPath, x);
+        return fastPath(F64x2(x))[0];  // not through a pointer, which would keep the stages out of line
     }
 
     // Below it, the tail of t and the products with it are subnormal.
@@ -124,7 +124,7 @@ struct ErfA53 {
         using constants = constantTable;
         const uint64_t size = magnitudeBits(x);
         if (size < bitsOf(constants::tinyBelow) || size >= bitsOf(flushProofRange.from)) return elementPath(x);
-        return onOneLane(fastPath, x * constants::scaleUp) * constants::scaleDown;
+        return fastPath(F64x2(x * constants::scaleUp))[0] * constants::scaleDown;
     }
 };
 

@@ -176,8 +176,8 @@ struct ErfcA53 : Erfc<double> {
         if (isNaN(x)) return quiet(x);
         if (size < highWord(constantTable::oneBelow)) return 1.0;
         if (size > highWord(vanishesAt)) return {signBit(x) ? 2.0 : 0.0, warningOf(x)};
-        if (size >= highWord(underflowsFrom) && !signBit(x)) return {onOneLane(underflowingErfc, x), warningOf(x)};
-        return onOneLane(fastPath, x);
+        if (size >= highWord(underflowsFrom) && !signBit(x)) return {underflowingErfc(F64x2(x))[0], warningOf(x)};
+        return fastPath(F64x2(x))[0];  // not through a pointer, which would keep the stages out of line
     }
 
     // Beyond it erfc x is below 2^-940, and the tail of the product, once scaled, may be subnormal.
@@ -186,7 +186,7 @@ struct ErfcA53 : Erfc<double> {
     // Where none of it is subnormal, scaling the sum gives the bits of the fast path.
     static Outcome<double> flushProofPath(double x) {
         const bool smallResult = bitsOf(x) >= bitsOf(flushProofRange.below) && bitsOf(x) < bitsOf(underflowsFrom);
-        if (smallResult) return onOneLane(underflowingErfc, x);
+        if (smallResult) return underflowingErfc(F64x2(x))[0];
         return elementPath(x);
     }
 };
