@@ -4,6 +4,7 @@
 // side (1 or 0), and R(y) = exp(y^2 / 2) (1 - Phi(y)) is smooth enough for polynomials.
 #include "special/tables/cdf_norm.h"
 
+#include "core/flush_proof_loop.h"
 #include "core/frame.h"
 #include "special/gauss_exp.h"
 
@@ -54,9 +55,11 @@ struct PlainCdfNorm {
 
     static GaussExp gaussianOf(F64x2 x) { return gaussExp(x, square(x) * -0.5); }
 
+    // Of two NaNs, P's comes through G = P X, and so through Phi = u - G.
     static F64x2 combine(const Factors<F64x2>& factors, F64x2 x) {
         const auto& [p, j, scale] = factors.gaussian;
-        return limitOf(x) - unless(Range.exclude(x), factors.smooth * ((1.0 + p) * gather(expTable128, j) * scale));
+        const F64x2 gaussian = (1.0 + p) * gather(expTable128, j) * scale;
+        return limitOf(x) - unless(Range.exclude(x), multiplyInOrder(factors.smooth, gaussian));
     }
 
     using Stages = GaussianPipeline<T, ScaledTail, gaussianOf, combine>;
@@ -113,6 +116,8 @@ struct CdfNormA50 : CdfNormWithSubnormals {
 };
 
 struct CdfNormA53 : CdfNormWithSubnormals {
+    using Loop = FlushProofLoop<WarningLoop>;
+
     static F64x2 productTail(HeadTail<F64x2> a, HeadTail<F64x2> b) {
         return a.tail * b.head + (a.head * b.tail + a.tail * b.tail);
     }
@@ -131,6 +136,27 @@ struct CdfNormA53 : CdfNormWithSubnormals {
     using Stages = SplitGaussianPipeline<scaledNormalTailA53, productTail, gaussianOf, combine>;
 
     static F64x2 fastPath(F64x2 x) { return Stages::inTurn(x); }
+
+    // Beyond -36 Phi is below 2^-940, and low may be subnormal.
+    static constexpr FlushProofRange<double> flushProofRange{0.0, 36.0};
+
+    // With u = 0, and nothing subnormal, scaling the sum gives the bits of combine.
+    static F64x2 combineBeforeScaling(const SplitFactors& factors, F64x2 x) {
+        const auto [head, tail] = unscaledProductOf(factors);
+        return limitOf(x) - (head + tail) * factors.gaussian.scale;
+    }
+
+    static F64x2 lowerTail(F64x2 x) {
+        return SplitGaussianPipeline<scaledNormalTailA53, productTail, gaussianOf, combineBeforeScaling>::inTurn(x);
+    }
+
+    // As far as Phi is normal: a subnormal one is flushed anyway, and the lanes beyond the cutoff give 0.
+    static Outcome<double> flushProofPath(double x) {
+        const uint64_t size = magnitudeBits(x);
+        const bool farBelow = signBit(x) && size >= bitsOf(flushProofRange.below) && size <= bitsOf(-cutoffsA26.lower);
+        const double phi = farBelow ? lowerTail(F64x2(x))[0] : fastPath(F64x2(x))[0];
+        return {phi, x < cutoffs64f.lower ? StatusResultUnderflow : StatusOk};
+    }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The error function. It is odd, so all classes but A11 take erf |x| from a piecewise polynomial and add the sign.
 #include "special/tables/erf.h"
 
+#include "core/flush_proof_loop.h"
 #include "core/frame.h"
 #include "special/widened_pipeline.h"
 
@@ -54,7 +55,7 @@ struct Erf {
 // erf |x| = c0 + t * (c1 + bend(t)), with the two sums and the product carried in two parts.
 struct ErfA53 {
     using Guard = ErfGuard;
-    using Loop = StagedLoop<4, RedoWholeBlock, ElementTail>;
+    using Loop = FlushProofLoop<StagedLoop<4, RedoWholeBlock, ElementTail>>;
 
     struct constantTable {
         static constexpr double fastFrom = 0x1p-1015;  // below it, the tail of the product is lost to underflow
@@ -111,7 +112,19 @@ struct ErfA53 {
         if (isNaN(x)) return x;
         if (isInfinite(x)) return copySign(1.0, x);
         if (magnitudeBits(x) < bitsOf(constantTable::tinyBelow)) return erfOfTiny(x);
-        return onOneLane(fastPath, x);
+        return fastPath(F64x2(x))[0];  // not through a pointer, which would keep the stages out of line
+    }
+
+    // Below it, the tail of t and the products with it are subnormal.
+    static constexpr FlushProofRange<double> flushProofRange{smallestNormal<double> *
+                                                             powerOfTwo<double>(fractionBits<double> + 3)};
+
+    // There the fast path gives c1 x, rounded once, so it may take x at a larger scale.
+    static Outcome<double> flushProofPath(double x) {
+        using constants = constantTable;
+        const uint64_t size = magnitudeBits(x);
+        if (size < bitsOf(constants::tinyBelow) || size >= bitsOf(flushProofRange.from)) return elementPath(x);
+        return fastPath(F64x2(x * constants::scaleUp))[0] * constants::scaleDown;
     }
 };
 

@@ -4,6 +4,7 @@
 // side (0 or 2), and E(y) = exp(y^2) erfc y is smooth enough for polynomials.
 #include "special/tables/erfc.h"
 
+#include "core/flush_proof_loop.h"
 #include "core/frame.h"
 #include "special/gauss_exp.h"
 
@@ -140,7 +141,7 @@ struct ErfcA50 : Erfc<double> {
 };
 
 struct ErfcA53 : Erfc<double> {
-    using Loop = StagedLoop<4, RedoWholeBlock, ElementTail>;
+    using Loop = FlushProofLoop<StagedLoop<4, RedoWholeBlock, ElementTail>>;
 
     struct constantTable {
         static constexpr double oneBelow = 0x1p-55;
@@ -175,8 +176,18 @@ struct ErfcA53 : Erfc<double> {
         if (isNaN(x)) return quiet(x);
         if (size < highWord(constantTable::oneBelow)) return 1.0;
         if (size > highWord(vanishesAt)) return {signBit(x) ? 2.0 : 0.0, warningOf(x)};
-        if (size >= highWord(underflowsFrom) && !signBit(x)) return {onOneLane(underflowingErfc, x), warningOf(x)};
-        return onOneLane(fastPath, x);
+        if (size >= highWord(underflowsFrom) && !signBit(x)) return {underflowingErfc(F64x2(x))[0], warningOf(x)};
+        return fastPath(F64x2(x))[0];  // not through a pointer, which would keep the stages out of line
+    }
+
+    // Beyond it erfc x is below 2^-940, and the tail of the product, once scaled, may be subnormal.
+    static constexpr FlushProofRange<double> flushProofRange{0.0, 25.5};
+
+    // Where none of it is subnormal, scaling the sum gives the bits of the fast path.
+    static Outcome<double> flushProofPath(double x) {
+        const bool smallResult = bitsOf(x) >= bitsOf(flushProofRange.below) && bitsOf(x) < bitsOf(underflowsFrom);
+        if (smallResult) return underflowingErfc(F64x2(x))[0];
+        return elementPath(x);
     }
 };
 

@@ -5,6 +5,7 @@
 // A table gives 2^(j/128), and the Taylor series gives p = e^r - 1.
 #pragma once
 
+#include "core/pinned.h"
 #include "special/piecewise.h"
 #include "special/tables/gauss_exp.h"
 #include "special/widened_pipeline.h"
@@ -72,11 +73,12 @@ template <Real T, const auto& Pieces, auto GaussianOf, auto Combine>
 using GaussianPipeline =
     WidenedPipeline<T, indexOrFirst<Pieces>, valueOfPiece<Pieces>, withGaussian<GaussianOf>, Combine>;
 
-// Class A50. The scale is applied last, so that a subnormal result is rounded once.
+// Class A50. The scale is applied last, so that a subnormal result is rounded once. Of two NaNs, the smooth factor's
+// is the one that comes through.
 inline F64x2 productOf(const Factors<F64x2>& factors) {
     const auto& [smooth, gaussian] = factors;
     const F64x2 power = gather(expTable128, gaussian.j);
-    return (smooth * (power + power * gaussian.p)) * gaussian.scale;
+    return multiplyInOrder(smooth, power + power * gaussian.p) * gaussian.scale;
 }
 
 // ---- Class A53: everything in two parts, with heads of 26 bits

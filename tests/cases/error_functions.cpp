@@ -96,6 +96,45 @@ TEST(CdfNorm, ClassA24ReadsNoRowBeyondItsOwn) {
     }
 }
 
+// Phi = u - P X, and of two NaNs an operation returns the first: P's, which is |x| made quiet, wherever x lies. Class
+// A53 carries P in parts, whose heads keep only the leading bits of the payload; which NaN it gives for a payload in
+// the low bits is the processor's choice between those of its parts.
+TEST(CdfNorm, ANaNComesBackAsItsMagnitudeMadeQuiet) {
+    const Value highPayload = bits(0xFFA54C11, 0xFFF7A8F0E0000000);  // signalling, with nothing below the heads
+    const Value quietMagnitude = bits(0x7FE54C11, 0x7FFFA8F0E0000000);
+    const std::vector<Case> anyClass = {{{highPayload}, {quietMagnitude}}, {{-quietMagnitude}, {quietMagnitude}}};
+    const std::vector<Case> lowPayload = {{{negativeQuietNaN}, {quietNaN}}, {{negativeSignallingNaN}, {quietNaN}}};
+    for (const Conditions& conditions : {Conditions{}, amongCopies(Route::InBlock)}) {
+        expectCases("CdfNorm_", anyClass, conditions);
+        expectCases("CdfNorm_(32f|64f_A26|64f_A50)", lowPayload, conditions);
+    }
+
+    // Beside a lane below the lower cutoff, in a block and after the blocks.
+    for (const Export* cdfNorm : exportsMatching("CdfNorm_")) {
+        const uint64_t expected = quietMagnitude.patterns.at(cdfNorm->precision == Precision::Single ? 0 : 1);
+        for (const std::vector<double>& others : {std::vector{-40.0}, {-40.0, 0.5, 0.5}, {0.5, 0.5, 0.5, 0.5, -40.0}}) {
+            for (size_t place = 0; place <= others.size(); ++place) {
+                std::vector<std::vector<Value>> x;
+                x.reserve(others.size() + 1);
+                for (const double other : others) x.push_back({other});
+                x.insert(x.begin() + static_cast<ptrdiff_t>(place), {highPayload});
+                EXPECT_EQ(evaluateValues(*cdfNorm, x).results.at(place).at(0), expected)
+                    << cdfNorm->name << ", element " << place << " of " << x.size();
+            }
+        }
+    }
+}
+
+// A normal result whose way passes through subnormal values keeps its digits when the caller flushes them.
+TEST(ErrorFunctions, KeepTheirDigitsUnderTheFlushingModes) {
+    for (const uint32_t flushing : {0u | flushToZero, 0u | denormalsAreZero, 0u | flushToZero | denormalsAreZero}) {
+        const Conditions caller = under(sseNearest | flushing);
+        expectCases("Erf_64f_A53", {{{bits(0x015621BD927E0DAC)}, {about(3.641632670028790757e-302)}}}, caller);
+        expectCases("Erfc_64f_A53", {{{bits(0x403A8695EA83DDE5)}, {about(5.645905224460388079e-308)}}}, caller);
+        expectCases("CdfNorm_64f_A53", {{{bits(0xC042BB809E4BEC1E)}, {about(1.7204824650024030245e-307)}}}, caller);
+    }
+}
+
 TEST(ErfInv, SpecialValues) {
     expectCases("ErfInv_", {{{0.0}, {0.0}},
                             {{-0.0}, {-0.0}},
