@@ -62,6 +62,7 @@ TEST(ComplexMul, ResultsAfterTheLastGroupOfFourPassThroughTheX87Unit) {
         {"Mul_64fc", {above, twoAbove, above, low}},
         {"MulByConj_64fc", {twoAbove, above, above, low}},
         {"Div_64fc", {low, above, 0x1p500, 0x1p500}}};
+    if ((x87FlagsRaisedHere() & denormalFlag) == 0) GTEST_SKIP() << "This x87 unit raises no denormal flag.";
     for (const auto& [pattern, element] : subnormalResults) {
         for (const Export* function : exportsMatching(pattern)) {
             for (int count = 1; count <= 8; ++count) {

@@ -61,7 +61,7 @@ testing::AssertionResult holds(const Export& function, const Case& c, int place,
     elements[place] = arguments;
 
     const Evaluation got = evaluate(function, elements, conditions.caller);
-    const unsigned flags = c.x87Flags.value_or(flagOf(c.status));
+    const unsigned flags = c.x87Flags.value_or(flagOf(c.status)) & x87FlagsRaisedHere();
     const unsigned sseFlags = got.state.sse & allFlags;
     bool right = got.status == c.status && (got.state.x87Flags & flags) == flags &&
                  (sseFlags & c.sseFlags) == c.sseFlags && (got.state.x87Flags & c.x87Absent) == 0 &&
@@ -86,6 +86,19 @@ testing::AssertionResult holds(const Export& function, const Case& c, int place,
 }
 
 }  // namespace
+
+unsigned x87FlagsRaisedHere() {
+    static const unsigned flags = [] {
+        const FpState own = FpState::current();
+        FpState{}.load();
+        const double tiny = 0x1p-1074;
+        asm volatile("fldl %0; fstp %%st(0)" : : "m"(tiny));
+        const bool raisesDenormal = (FpState::current().x87Flags & denormalFlag) != 0;
+        own.load();
+        return raisesDenormal ? allFlags : allFlags & ~denormalFlag;
+    }();
+    return flags;
+}
 
 Value operator-(Value value) {
     value.number = {-value.number.single, -value.number.wide};

@@ -72,6 +72,10 @@ inline Conditions amongCopies(Route route = Route::Both) { return {.route = rout
 // of a full block of usual elements (or of its own copies).
 void expectCases(const std::string& pattern, const std::vector<Case>& cases, const Conditions& conditions = {});
 
+// The x87 flags that this processor raises. An emulated unit may never raise the denormal flag, and there no case can
+// ask for it.
+unsigned x87FlagsRaisedHere();
+
 // For the tests that need a call of their own: the elements, each a list of argument parts.
 Evaluation evaluateValues(const Export& function, const std::vector<std::vector<Value>>& elements,
                           const FpState& caller = {});
