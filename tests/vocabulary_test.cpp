@@ -77,6 +77,24 @@ TEST(Vocabulary, ExtendedConstantsInPartsAreExact) {
     EXPECT_EQ(bitsOf(Extended80{ExtendedConstant{values[0]}}).significand, 0xC90FDAA22168C235);
 }
 
+TEST(Vocabulary, TheSignificandKeepsItsBitsAndSign) {
+    static constexpr Extended80 values[] = {1.5L,
+                                            3,
+                                            -0.75L,
+                                            0x1p-16000L,
+                                            std::numeric_limits<Extended80>::max(),
+                                            extendedFromBits(0xC000, 0xC90FDAA22168C235)};
+    static Extended80 significands[std::size(values)];
+    const FpState after = stateAfter([] {
+        for (size_t i = 0; i < std::size(values); ++i) significands[i] = x87Significand(opaque(values[i]));
+    });
+    EXPECT_EQ(after.x87Flags, 0);
+    for (size_t i = 0; i < std::size(values); ++i) {
+        EXPECT_EQ(bitsOf(significands[i]).significand, bitsOf(values[i]).significand) << i;
+        EXPECT_EQ(bitsOf(significands[i]).signAndExponent, (bitsOf(values[i]).signAndExponent & 0x8000) | 0x3FFF) << i;
+    }
+}
+
 template <Real T>
 void expectRowsInLanes(auto index) {
     Polynomial<T, 6> table[4];  // 4 + 2 + 1 columns: every width of load

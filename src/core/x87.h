@@ -184,6 +184,15 @@ inline Extended80 x87Atan2(Extended80 y, Extended80 x) {
     return angle;
 }
 
+// The significand of a finite, normal x, as a number from 1 to 2 with the sign of x: exact, and raising nothing.
+// Built from its bits instead, it would be loaded from smaller stores, which the processor cannot forward.
+inline Extended80 x87Significand(Extended80 x) {
+    Extended80 significand;
+    Extended80 exponent;
+    asm("fxtract" : "=t"(significand), "=u"(exponent) : "0"(x));
+    return significand;
+}
+
 // An unmasked x87 exception is delivered only by the next x87 instruction that waits. This is one.
 inline void deliverPendingException() { asm volatile("fwait" : : : "memory"); }
 
