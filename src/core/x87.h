@@ -4,6 +4,8 @@
 // drop it, and with it go the x87 flags, rounding mode and quieting. A plain cast is right for constants and tables.
 #pragma once
 
+#include <type_traits>
+
 #include "core/bits.h"
 
 namespace qvx {
@@ -90,14 +92,18 @@ struct ExtendedConstant {
     // For constant expressions. At run time the value comes from the unit, as below.
     [[nodiscard]] constexpr Extended80 value() const { return Extended80{head} + tail; }
 
-    // The value, loaded as binary64 and completed by one addition from memory. In assembly of its own the compiler can
-    // neither fold the sum back into an 80-bit constant nor move it across a change of the control word. Where the tail
-    // is known to be zero, the head is an ordinary constant, loaded as binary64 or narrower.
-    [[gnu::always_inline]] operator Extended80() const {  // NOLINT(google-explicit-constructor): used as a value
-        Extended80 x = head;
-        if (__builtin_constant_p(tail) && tail == 0) return x;
-        asm volatile("fadd%Z1 %1" : "+t"(x) : "m"(tail));
-        return x;
+    // The value, loaded as binary64 and completed by one addition. The tail is read as volatile, so the compiler can
+    // neither fold the sum back into an 80-bit constant nor move the read across a change of the control word, which
+    // is volatile too; and it reads the tail anew for each use, as it would reload a constant, instead of keeping the
+    // sum on the stack. Volatile assembly for the addition would also hold every load where it is written, ahead of
+    // arithmetic that could come first, and spill more. Where the tail is known to be zero, the head is an ordinary
+    // constant, loaded as binary64 or narrower.
+    //
+    // A polynomial of these is larger to the inliner than one of Extended80 values: see that its evaluation is inlined.
+    [[gnu::always_inline]] constexpr operator Extended80() const {  // NOLINT(google-explicit-constructor): a value
+        if (std::is_constant_evaluated()) return value();
+        if (__builtin_constant_p(tail) && tail == 0) return head;
+        return Extended80{head} + *static_cast<const volatile double*>(&tail);
     }
 };
 
