@@ -4,6 +4,8 @@
 // drop it, and with it go the x87 flags, rounding mode and quieting. A plain cast is right for constants and tables.
 #pragma once
 
+#include <type_traits>
+
 #include "core/bits.h"
 
 namespace qvx {
@@ -58,6 +60,52 @@ consteval Extended80 extendedFromBits(uint16_t signAndExponent, uint64_t signifi
     for (int exponent = extendedBias; exponent > field && exponent > 1; --exponent) value /= 2;
     return field == signAndExponent ? value : -value;
 }
+
+// ---- Constants
+// An 80-bit load from memory takes as long as several dependent operations, a binary64 load a fraction of one. So an
+// 80-bit constant is kept as binary64: as one where its value is a binary64, and otherwise as a head, the value rounded
+// to 53 bits, and a tail, the exact rest, which has at most 11 significant bits. One addition on the unit forms the
+// value again. That is exact under the 64-bit precision in which the extended paths run, and only there: under 53-bit
+// precision the sum would round back to the head.
+struct ExtendedConstant {
+    // Not constexpr: a constant expression that reaches it fails, and names it.
+    static void notAnExactSumOfTwoBinary64() {}
+
+    double head = 0;
+    double tail = 0;  // a zero of the head's sign where the value is a binary64
+
+    ExtendedConstant() = default;
+
+    // The split of a constant written in code. A value that two binary64 numbers cannot form exactly, with a tail that
+    // loads without the denormal flag, does not compile.
+    consteval ExtendedConstant(Extended80 value)  // NOLINT(google-explicit-constructor): a constant, in parts
+        : head(static_cast<double>(value)), tail(static_cast<double>(value - head)) {
+        if (tail == 0) tail = head * 0;
+        const bool normalTail = tail == 0 || (tail < 0 ? -tail : tail) >= std::numeric_limits<double>::min();
+        if (Extended80{head} + tail != value || value - head != tail || !normalTail) {
+            notAnExactSumOfTwoBinary64();
+        }
+    }
+    // A row of a generated table, whose generator has checked the sum.
+    constexpr ExtendedConstant(double tableHead, double tableTail) : head(tableHead), tail(tableTail) {}
+
+    // For constant expressions. At run time the value comes from the unit, as below.
+    [[nodiscard]] constexpr Extended80 value() const { return Extended80{head} + tail; }
+
+    // The value, loaded as binary64 and completed by one addition. The tail is read as volatile, so the compiler can
+    // neither fold the sum back into an 80-bit constant nor move the read across a change of the control word, which
+    // is volatile too; and it reads the tail anew for each use, as it would reload a constant, instead of keeping the
+    // sum on the stack. Volatile assembly for the addition would also hold every load where it is written, ahead of
+    // arithmetic that could come first, and spill more. Where the tail is known to be zero, the head is an ordinary
+    // constant, loaded as binary64 or narrower.
+    //
+    // A polynomial of these is larger to the inliner than one of Extended80 values: see that its evaluation is inlined.
+    [[gnu::always_inline]] constexpr operator Extended80() const {  // NOLINT(google-explicit-constructor): a value
+        if (std::is_constant_evaluated()) return value();
+        if (__builtin_constant_p(tail) && tail == 0) return head;
+        return Extended80{head} + *static_cast<const volatile double*>(&tail);
+    }
+};
 
 struct ExtendedBits {
     uint64_t significand;  // with its integer bit
@@ -140,6 +188,15 @@ inline Extended80 x87Atan2(Extended80 y, Extended80 x) {
     Extended80 angle;
     asm volatile("fpatan" : "=t"(angle) : "0"(x), "u"(y) : "st(1)");
     return angle;
+}
+
+// The significand of a finite, normal x, as a number from 1 to 2 with the sign of x: exact, and raising nothing.
+// Built from its bits instead, it would be loaded from smaller stores, which the processor cannot forward.
+inline Extended80 x87Significand(Extended80 x) {
+    Extended80 significand;
+    Extended80 exponent;
+    asm("fxtract" : "=t"(significand), "=u"(exponent) : "0"(x));
+    return significand;
 }
 
 // An unmasked x87 exception is delivered only by the next x87 instruction that waits. This is one.

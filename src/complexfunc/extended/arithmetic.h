@@ -47,6 +47,18 @@ inline Extended80 inBinade(uint64_t significand, int binade) {
 }
 inline Extended80 powerOfTwoExt(int n) { return inBinade(integerBit, n); }
 
+// The positive normal x moved into binade 0 or 1, where its significand makes a number from 1 to 4. The 64-bit build
+// writes the bits in two stores and loads them as one; the 32-bit build would need three, and the processor forwards
+// those far more slowly, so there the unit takes the significand from x itself.
+inline Extended80 inBinadeOf([[maybe_unused]] Extended80 x, [[maybe_unused]] uint64_t significand, int binade) {
+#ifdef __x86_64__
+    return inBinade(significand, binade);
+#else
+    static constexpr float twoToThe[] = {1, 2};
+    return x87Significand(x) * twoToThe[binade];
+#endif
+}
+
 // Signs are applied by a factor from a table: a branch on a sign would be mispredicted half the time.
 inline Extended80 minusOneIf(bool negative) {
     static constexpr float factors[] = {1, -1};

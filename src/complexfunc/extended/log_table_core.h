@@ -36,7 +36,7 @@ public:
     template <int Place>
     static Extended80 ofScaled(Extended80 y, int shift, const Table& logarithms = logValueTable) {
         const uint64_t significand = bitsOf(y).significand;
-        return of(splitAtPlace<Place>(inBinade(significand, 0)), significand, binadeOf(y) + shift, logarithms);
+        return of(splitAtPlace<Place>(inBinadeOf(y, significand, 0)), significand, binadeOf(y) + shift, logarithms);
     }
 
 private:

@@ -23,10 +23,10 @@ inline int nearestStep(uint64_t significand) {
     return static_cast<int>((significand - integerBit + justBelowHalf + (significand >> 55 & 1)) >> 55);
 }
 
-// The root of significand * 2^(binade - 63).
-inline Extended80 rootOf(uint64_t significand, int binade) {
+// The root of a positive normal x = significand * 2^(binade - 63).
+inline Extended80 rootOf(Extended80 x, uint64_t significand, int binade) {
     const int parity = binade & 1;
-    const Extended80 m = inBinade(significand, parity);
+    const Extended80 m = inBinadeOf(x, significand, parity);
     const Extended80 t = invSqrtSeedTable[256 * parity + nearestStep(significand)];
     const auto [head, tail] = veltkampSplit(m, constantTable::splitFactor);
     const Extended80 h = (head * square(t) - 1) + tail * square(t);
@@ -39,13 +39,13 @@ inline Extended80 rootOf(uint64_t significand, int binade) {
     if (isZeroExt(x)) return x;
     if (signBit(x)) return invalidExt();
     const Extended80 normal = x * 0x1p200;
-    return rootOf(bitsOf(normal).significand, binadeOf(normal) - 200);
+    return rootOf(normal, bitsOf(normal).significand, binadeOf(normal) - 200);
 }
 
 inline Extended80 sqrtExt(Extended80 x) {
     const auto [significand, signAndExponent] = bitsOf(x);
     if (signAndExponent == 0 || signAndExponent >= 0x7FFF) return specialRoot(x);
-    return rootOf(significand, signAndExponent - extendedBias);
+    return rootOf(x, significand, signAndExponent - extendedBias);
 }
 
 }  // namespace square_root
