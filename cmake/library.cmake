@@ -31,6 +31,11 @@ if(WIN32)
     target_link_options(qvxen PRIVATE -s
         LINKER:--entry,_dllEntry@12,--kill-at,--dynamicbase,--nxcompat,--no-insert-timestamp)
     set(CMAKE_CXX_STANDARD_LIBRARIES "")
+    # Eight registers leave no room to interleave the SSE groups of a block, but the x87 chains of the complex functions
+    # gain from the same scheduling as in the 64-bit build.
+    file(GLOB_RECURSE x87ChainSources CONFIGURE_DEPENDS
+        src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp src/complexfunc/extended/*.cpp)
+    set_property(SOURCE ${x87ChainSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
     add_custom_command(TARGET qvxen POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND}
         -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} "-DOBJECTS=$<TARGET_OBJECTS:qvxen_objects>"
         -DDLL=$<TARGET_FILE_NAME:qvxen> -DLIBRARY=$<TARGET_LINKER_FILE:qvxen>
@@ -39,14 +44,15 @@ else()
     target_compile_definitions(qvxen_objects PRIVATE "QVX_API=__attribute__((visibility(\"default\")))")
     # With sixteen registers there is room to interleave the groups of a block.
     target_compile_options(qvxen_objects PRIVATE -fschedule-insns -fsched-pressure)
-    # The inverse sines and cosines take three or four square roots of an element. Scheduled to the register pressure,
-    # each root loads the 80-bit coefficients of its series from memory anew, a slow load apiece; scheduled freely, the
-    # coefficients stay on the x87 stack and are copied from there.
-    set_source_files_properties(src/complexfunc/kernels/asin_acos.cpp PROPERTIES COMPILE_OPTIONS -fno-sched-pressure)
-    # A complex element is one long chain, and how its code falls on the lines of the cache shows in its time. Starting
-    # each function on a line of its own keeps that from changing with the code around it.
-    file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp)
-    set_property(SOURCE ${lineAlignedSources} APPEND PROPERTY COMPILE_OPTIONS -falign-functions=64)
     set_target_properties(qvxen_objects PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
     target_link_options(qvxen PRIVATE LINKER:--version-script,${CMAKE_CURRENT_LIST_DIR}/exports.map)
 endif()
+
+# The inverse sines and cosines take three or four square roots of an element. Scheduled to the register pressure, each
+# root loads the 80-bit coefficients of its series from memory anew, a slow load apiece; scheduled freely, the
+# coefficients stay on the x87 stack and are copied from there.
+set_property(SOURCE src/complexfunc/kernels/asin_acos.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-sched-pressure)
+# A complex element is one long chain, and how its code falls on the lines of the cache shows in its time. Starting each
+# function on a line of its own keeps that from changing with the code around it.
+file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp)
+set_property(SOURCE ${lineAlignedSources} APPEND PROPERTY COMPILE_OPTIONS -falign-functions=64)
