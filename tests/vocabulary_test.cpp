@@ -46,6 +46,37 @@ TEST(Vocabulary, ExtendedConstantsHaveTheirBits) {
     EXPECT_EQ(signAndExponent, 0xBFFC);
 }
 
+// The pairs are formed exactly and raise no flag, under every rounding of the unit at 64-bit precision. Each comes
+// from memory here, as from a table.
+[[gnu::noipa]] Extended80 formed(const ExtendedConstant& constant) { return constant; }
+
+TEST(Vocabulary, ExtendedConstantsInPartsAreExact) {
+    static constexpr Extended80 values[] = {extendedFromBits(0x4000, 0xC90FDAA22168C235),  // a negative tail
+                                            extendedFromBits(0xBFFC, 0xAAAAAAAAAAA0293F),  // a positive one
+                                            extendedFromBits(0x3FFE, 0xFFFFFFFFFFFFFFFF),  // rounds up to 1
+                                            extendedFromBits(0xBC40, 0x8000000000000001),  // a tail of -2^-1022
+                                            0x1p-1022L,
+                                            -0.0L,
+                                            0.1f};
+    static constexpr ExtendedConstant inParts[] = {values[0], values[1], values[2], values[3],
+                                                   values[4], values[5], values[6]};
+    static_assert(std::size(inParts) == std::size(values));
+    static Extended80 loaded[std::size(values)];
+    for (const uint16_t control : {0x037F, 0x077F, 0x0B7F, 0x0F7F}) {
+        const FpState after = stateAfter(
+            [] {
+                for (size_t i = 0; i < std::size(values); ++i) loaded[i] = formed(inParts[i]);
+            },
+            {.x87Control = control});
+        EXPECT_EQ(after.x87Flags, 0) << std::hex << control;
+        for (size_t i = 0; i < std::size(values); ++i) {
+            EXPECT_EQ(bitsOf(loaded[i]).significand, bitsOf(values[i]).significand) << i << " " << std::hex << control;
+            EXPECT_EQ(bitsOf(loaded[i]).signAndExponent, bitsOf(values[i]).signAndExponent) << i;
+        }
+    }
+    EXPECT_EQ(bitsOf(Extended80{ExtendedConstant{values[0]}}).significand, 0xC90FDAA22168C235);
+}
+
 template <Real T>
 void expectRowsInLanes(auto index) {
     Polynomial<T, 6> table[4];  // 4 + 2 + 1 columns: every width of load

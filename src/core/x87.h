@@ -80,6 +80,48 @@ consteval Extended80 extendedFromBits(uint16_t signAndExponent, uint64_t signifi
     return field == signAndExponent ? value : -value;
 }
 
+// ---- Constants
+// An 80-bit load from memory takes as long as several dependent operations, a binary64 load a fraction of one. So an
+// 80-bit constant is kept as binary64: as one where its value is a binary64, and otherwise as a head, the value rounded
+// to 53 bits, and a tail, the exact rest, which has at most 11 significant bits. One addition on the unit forms the
+// value again. That is exact under the 64-bit precision in which the extended paths run, and only there: under 53-bit
+// precision the sum would round back to the head.
+struct ExtendedConstant {
+    // Not constexpr: a constant expression that reaches it fails, and names it.
+    static void notAnExactSumOfTwoBinary64() {}
+
+    double head = 0;
+    double tail = 0;  // a zero of the head's sign where the value is a binary64
+
+    ExtendedConstant() = default;
+
+    // The split of a constant written in code. A value that two binary64 numbers cannot form exactly, with a tail that
+    // loads without the denormal flag, does not compile.
+    consteval ExtendedConstant(Extended80 value)  // NOLINT(google-explicit-constructor): a constant, in parts
+        : head(static_cast<double>(value)), tail(static_cast<double>(value - head)) {
+        if (tail == 0) tail = head * 0;
+        const bool normalTail = tail == 0 || (tail < 0 ? -tail : tail) >= std::numeric_limits<double>::min();
+        if (Extended80{head} + tail != value || value - head != tail || !normalTail) {
+            notAnExactSumOfTwoBinary64();
+        }
+    }
+    // A row of a generated table, whose generator has checked the sum.
+    constexpr ExtendedConstant(double tableHead, double tableTail) : head(tableHead), tail(tableTail) {}
+
+    // For constant expressions. At run time the value comes from the unit, as below.
+    [[nodiscard]] constexpr Extended80 value() const { return Extended80{head} + tail; }
+
+    // The value, loaded as binary64 and completed by one addition from memory. In assembly of its own the compiler can
+    // neither fold the sum back into an 80-bit constant nor move it across a change of the control word. Where the tail
+    // is known to be zero, the head is an ordinary constant, loaded as binary64 or narrower.
+    [[gnu::always_inline]] operator Extended80() const {  // NOLINT(google-explicit-constructor): used as a value
+        Extended80 x = head;
+        if (__builtin_constant_p(tail) && tail == 0) return x;
+        asm volatile("fadd%Z1 %1" : "+t"(x) : "m"(tail));
+        return x;
+    }
+};
+
 struct ExtendedBits {
     uint64_t significand;  // with its integer bit
     uint16_t signAndExponent;
