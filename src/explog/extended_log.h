@@ -11,7 +11,8 @@ namespace qvx::explog::inverse {
 inline constexpr ExtendedConstant extendedLn2 = extendedFromBits(0x3FFE, 0xB17217F7D1CF79AC);
 
 // ln y = k ln 2 + ln(1 + j/256) + ln(1 + u), with y = 2^k (1 + j/256 + f) and u = f / (1 + j/256), for a finite y >= 1.
-inline Extended80 extendedLogCore(ExtendedBits y) {
+// A loop over many elements forms ln 2 once, and passes it in.
+inline Extended80 extendedLogCore(ExtendedBits y, Extended80 ln2 = extendedLn2) {
     constexpr auto series = polynomial(1.0, 0xBFDFFFFFFFFFFFAF_f64, 0x3FD5555555519F2A_f64, 0xBFCFFFFFE04ECEF7_f64,
                                        0x3FC9995C6A12E46A_f64, 0xBFC51ED447A1B8C5_f64);  // ln(1 + u) / u
     constexpr int restBits = 55;  // those below the integer bit and the eight of j
@@ -20,7 +21,7 @@ inline Extended80 extendedLogCore(ExtendedBits y) {
     const auto& slice = logTable256[(y.significand >> restBits) & 255];
     const Extended80 f = static_cast<int64_t>(y.significand & ((uint64_t{1} << restBits) - 1)) * 0x1p-63L;
     const Extended80 u = f * slice.recip;
-    return ((k * Extended80{extendedLn2} + slice.lnHead) + slice.lnTail) + u * horner(u, series);
+    return ((k * ln2 + slice.lnHead) + slice.lnTail) + u * horner(u, series);
 }
 
 using ArgumentPair = std::array<Extended80, 2>;
@@ -63,9 +64,10 @@ struct StagedLogLoop {
                     finishElements<Kernel>(operands, i, i + 2, runningStatus);
                 }
             }
+            const Extended80 ln2 = extendedLn2;
             for (const StagingSlot* slot = stagingChunk; slot != staged; ++slot) {
                 // Read in place: bitsOf would take the argument through the x87 unit once more.
-                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot->argument));
+                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot->argument), ln2);
                 operands.destination.storeElement(slot->place, Kernel::resultOf(logarithm, element(slot->place)));
             }
         }
