@@ -40,6 +40,20 @@ TEST(Vocabulary, TheFirstOfTwoNaNsWins) {
     EXPECT_EQ(bitsOf(multiplyInOrder(first, 0x7FC00001_f32))[0], 0x7FC00002);
 }
 
+// Made in SSE registers for the unit, or read into one, a binary64 keeps its pattern; a signalling NaN stays one.
+TEST(Vocabulary, Binary64MadeForTheUnitHasItsBits) {
+    for (volatile int n : {-1022, -1, 0, 1, 1023})
+        EXPECT_EQ(bitsOf(loadablePowerOfTwo(n)), bitsOf(powerOfTwo<double>(n)));
+    for (const uint64_t bits : {0x7FF0000000000001u, 0xC00921FB54442D18u, 0x000FFFFFFFFFFFFFu}) {
+        std::array<char, 9> unaligned{};
+        __builtin_memcpy(&unaligned[1], &bits, sizeof bits);
+        const double x = inSseRegister(loadUnaligned<double>(&unaligned[1]));
+        EXPECT_EQ(bitsOf(x), bits);
+        EXPECT_EQ(bitsOf(loadableHeadOf(x, highWordMask)), bits & highWordMask);
+        EXPECT_EQ(bitsOf(loadableHeadOf(x, halfWidthMask<double>)), bits & halfWidthMask<double>);
+    }
+}
+
 TEST(Vocabulary, ExtendedConstantsHaveTheirBits) {
     const auto [significand, signAndExponent] = bitsOf(extendedFromBits(0xBFFC, 0xAAAAAAAAAAA0293F));
     EXPECT_EQ(significand, 0xAAAAAAAAAAA0293F);

@@ -5,8 +5,14 @@
 
 namespace qvx {
 
+// A copy by memcpy is an integer load to the compiler, and on i686 a binary64 is then read as two 32-bit words. Where
+// the x87 unit wants its value, those are stored and loaded as one, and that load cannot be served from the two stores.
 template <class T>
 T loadUnaligned(const void* address) {
+    if constexpr (Real<T>) {
+        using Unaligned [[gnu::aligned(1), gnu::may_alias]] = T;
+        return *static_cast<const Unaligned*>(address);
+    }
     T value;
     __builtin_memcpy(&value, address, sizeof value);
     return value;

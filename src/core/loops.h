@@ -110,11 +110,14 @@ void finishElement(const auto& destination, Index i, auto arguments, Status& run
     }
 }
 
-// The elements from first to before end, each through the element path.
+// The elements from first to before end, each through the element path. An element path tests bits and computes
+// with the value, which on i686 is best read into an SSE register.
 template <class Kernel>
 [[gnu::noinline, gnu::flatten]] void finishElements(auto operands, Index first, Index end, Status& runningStatus) {
     for (Index i = first; i < end; ++i) {
-        finishElement<Kernel>(operands.destination, i, operands.element(i), runningStatus);
+        const auto arguments =
+            std::apply([](auto... each) { return std::tuple{inSseRegister(each)...}; }, operands.element(i));
+        finishElement<Kernel>(operands.destination, i, arguments, runningStatus);
     }
 }
 

@@ -388,6 +388,16 @@ std::array<Lane, Vec<T>::lanes> lanesInMemory(Vec<T> x) {
     return lanes;
 }
 
+// x, read into an SSE register. Where an element's bits are tested and its value goes into a vector, the i686 compiler
+// may read it into two general registers, and store them for a load into the vector: a load that cannot be served from
+// two stores, and waits until they have reached the cache. From an SSE register, the words are read by loads within one
+// store. Give it the element as it comes from its array. Other types pass unchanged.
+template <class T>
+T inSseRegister(T x) {
+    if constexpr (std::same_as<T, double> && sizeof(void*) == 4) asm("" : "+x"(x));
+    return x;
+}
+
 // A formula on vectors applied to one element. Every lane holds that element, so no idle lane can raise a flag.
 template <Real... T>
 auto onOneLane(auto formula, T... x) {

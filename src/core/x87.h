@@ -4,6 +4,7 @@
 // drop it, and with it go the x87 flags, rounding mode and quieting. A plain cast is right for constants and tables.
 #pragma once
 
+#include <emmintrin.h>
 #include <type_traits>
 
 #include "core/bits.h"
@@ -34,6 +35,25 @@ T roundTo(Extended80 x) {
 template <Real T>
 T throughX87(Real auto x) {
     return roundTo<T>(toExtended(x));
+}
+
+// A binary64 made from bits at run time, for the unit to load. Made in general registers on i686, its two words would
+// be stored apart, and the unit's load of them as one could not be served from those stores; it would wait until they
+// had reached the cache. Made in an SSE register, it is stored whole.
+// 2^n, for n within the exponents of the normal numbers, and x with only the bits of mask kept:
+inline double loadablePowerOfTwo(int n) {
+    if constexpr (sizeof(void*) == 4) {
+        const __m128i bits = _mm_slli_epi64(_mm_cvtsi32_si128(n + exponentBias<double>), fractionBits<double>);
+        return _mm_cvtsd_f64(_mm_castsi128_pd(bits));
+    }
+    return powerOfTwo<double>(n);
+}
+inline double loadableHeadOf(double x, uint64_t mask) {
+    if constexpr (sizeof(void*) == 4) {
+        const __m128d kept = _mm_castsi128_pd(_mm_set_epi64x(0, static_cast<int64_t>(mask)));
+        return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(x), kept));
+    }
+    return headOf(x, mask);
 }
 
 // Has x computed although only its flags are wanted.

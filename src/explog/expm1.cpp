@@ -77,9 +77,9 @@ Extended80 expm1ByTable(double argument) {
     const Extended80 tail = power.head * q + power.tail * (q + v);
 
     if (!signBit(argument) && magnitudeReaches(argument, constantTable::oneNegligibleFrom)) {
-        return ((head + tail) * powerOfTwo<double>(k - 512)) * 0x1p512;  // k may be 1024
+        return ((head + tail) * loadablePowerOfTwo(k - 512)) * 0x1p512;  // k may be 1024
     }
-    const Extended80 scale = powerOfTwo<double>(k);
+    const Extended80 scale = loadablePowerOfTwo(k);
     const HeadTail<Extended80> y{head * scale, tail * scale};
     const bool oneJoinsTail = magnitudeReaches(argument, constantTable::oneJoinsTailFrom) &&
                               !magnitudeReaches(argument, constantTable::oneJoinsTailBelow);

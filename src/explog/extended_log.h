@@ -8,9 +8,11 @@
 
 namespace qvx::explog::inverse {
 
+inline constexpr ExtendedConstant extendedLn2 = extendedFromBits(0x3FFE, 0xB17217F7D1CF79AC);
+
 // ln y = k ln 2 + ln(1 + j/256) + ln(1 + u), with y = 2^k (1 + j/256 + f) and u = f / (1 + j/256), for a finite y >= 1.
-inline Extended80 extendedLogCore(ExtendedBits y) {
-    constexpr Extended80 ln2 = extendedFromBits(0x3FFE, 0xB17217F7D1CF79AC);
+// A loop over many elements forms ln 2 once, and passes it in.
+inline Extended80 extendedLogCore(ExtendedBits y, Extended80 ln2 = extendedLn2) {
     constexpr auto series = polynomial(1.0, 0xBFDFFFFFFFFFFFAF_f64, 0x3FD5555555519F2A_f64, 0xBFCFFFFFE04ECEF7_f64,
                                        0x3FC9995C6A12E46A_f64, 0xBFC51ED447A1B8C5_f64);  // ln(1 + u) / u
     constexpr int restBits = 55;  // those below the integer bit and the eight of j
@@ -62,9 +64,10 @@ struct StagedLogLoop {
                     finishElements<Kernel>(operands, i, i + 2, runningStatus);
                 }
             }
+            const Extended80 ln2 = extendedLn2;
             for (const StagingSlot* slot = stagingChunk; slot != staged; ++slot) {
                 // Read in place: bitsOf would take the argument through the x87 unit once more.
-                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot->argument));
+                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot->argument), ln2);
                 operands.destination.storeElement(slot->place, Kernel::resultOf(logarithm, element(slot->place)));
             }
         }

@@ -73,7 +73,7 @@ F64x2 log1pOfPair(F64x2 x) {
 // ---- One element, on the x87 unit
 
 HeadTail<Extended80> splitAtHighWord(double x) {
-    const Extended80 head = toExtended(headOf(x, highWordMask));
+    const Extended80 head = toExtended(loadableHeadOf(x, highWordMask));
     return {head, toExtended(x) - head};
 }
 
@@ -98,7 +98,7 @@ Extended80 finishByTable(TablePlace place, HeadTail<Extended80> parts) {
 
 Extended80 log1pByTable(double x) {
     const TablePlace place = tablePlaceOf(roundTo<double>(1.0 + toExtended(x)));
-    const Extended80 s = toExtended(powerOfTwo<double>(-place.e)) * midpointReciprocals[place.i];
+    const Extended80 s = toExtended(loadablePowerOfTwo(-place.e)) * midpointReciprocals[place.i];
     return finishByTable(place, reducedArgument(splitAtHighWord(x), s));
 }
 

@@ -33,7 +33,7 @@ struct constantTable {
 
 // splitByMask, for a binary64 value that is held on the x87 unit.
 HeadTail<Extended80> splitOnX87(Extended80 x, uint64_t mask) {
-    const Extended80 head = toExtended(headOf(roundTo<double>(x), mask));
+    const Extended80 head = toExtended(loadableHeadOf(roundTo<double>(x), mask));
     return {head, x - head};
 }
 
@@ -231,7 +231,7 @@ struct Pow {
         const HeadTail<Extended80> r = fastTwoSum(t.head - (shifted - constantTable::shifter), t.tail);
         const HeadTail<Extended80> power{powExp2Pairs64f[n & 127].head, powExp2Pairs64f[n & 127].tail};
         // In two factors, since 2^u need not be a binary64.
-        const Extended80 scale = toExtended(flipSign(powerOfTwo<double>(u / 2), zero)) * powerOfTwo<double>(u - u / 2);
+        const Extended80 scale = toExtended(flipSign(powerOfTwo<double>(u / 2), zero)) * loadablePowerOfTwo(u - u / 2);
         if (n <= Exponential::lastBottomSteps) return tinyPower(r, power, scale);
         return roundTo<double>(Exponential::exponential(r.head, power) * scale);
     }
