@@ -31,11 +31,34 @@ if(WIN32)
     target_link_options(qvxen PRIVATE -s
         LINKER:--entry,_dllEntry@12,--kill-at,--dynamicbase,--nxcompat,--no-insert-timestamp)
     set(CMAKE_CXX_STANDARD_LIBRARIES "")
-    # Eight registers leave no room to interleave the SSE groups of a block, but the x87 chains of the complex functions
-    # gain from the same scheduling as in the 64-bit build.
+    # Eight registers leave little room to interleave the SSE groups of a block, but the x87 chains of the complex
+    # functions gain from the same scheduling as in the 64-bit build.
     file(GLOB_RECURSE x87ChainSources CONFIGURE_DEPENDS
         src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp src/complexfunc/extended/*.cpp)
     set_property(SOURCE ${x87ChainSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
+    # So do the kernels below. With eight registers they keep values on the stack however they are scheduled, but
+    # scheduled before allocation, the loads of those values and the work that does not wait on them are placed ahead
+    # of the operations that do, and their exports run faster in the DLL. In the others (the rounding functions, Sin
+    # and Cos together, Tanh, Ln, the binary32 exponential) the same scheduling costs more than it saves.
+    set(pressureScheduledSources
+        # Each part of a compensated product is a sum of two split products, four chains that can overlap.
+        src/complexarith/mul_64fc.cpp src/complexarith/div_64fc.cpp
+        # Short loops, whose loads and stores are spread among the arithmetic.
+        src/core/arithmetic.cpp
+        # Scaled sums of squares.
+        src/core/complex_abs.cpp src/power/hypot.cpp
+        # A table lookup beside a polynomial: the entries are gathered while the polynomial is formed.
+        src/explog/exp_64f.cpp src/explog/expm1.cpp src/special/cdf_norm.cpp src/special/erfc_inv.cpp
+        # An estimate refined in a chain, beside the range tests and the scaling.
+        src/power/cbrt.cpp src/power/inv_cbrt.cpp src/power/pow2o3.cpp src/power/pow3o2.cpp src/power/pow_64f.cpp
+        # A reduction, a division and a series on each lane.
+        src/trig/asin.cpp src/trig/acos.cpp src/trig/atan2_64f.cpp
+        # The sine and the cosine polynomial of a reduced argument, two chains that can be interleaved.
+        src/trig/sin_and_cos_32f.cpp src/trig/sin_and_cos_64f.cpp src/trig/tan_32f.cpp)
+    set_property(SOURCE ${pressureScheduledSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
+    # The inverse hyperbolic tangent forms a quotient and then its logarithm. Scheduled freely, not to the pressure, it
+    # runs faster still, for all the values that this puts on the stack.
+    set_property(SOURCE src/explog/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns)
     add_custom_command(TARGET qvxen POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND}
         -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} "-DOBJECTS=$<TARGET_OBJECTS:qvxen_objects>"
         -DDLL=$<TARGET_FILE_NAME:qvxen> -DLIBRARY=$<TARGET_LINKER_FILE:qvxen>

@@ -188,7 +188,7 @@ struct AsinhA53 : ByExtendedLog {
     }
 
     static std::optional<ArgumentPair> argumentStage(double x0, double x1) { return eachInFastRange<AsinhA53>(x0, x1); }
-    static double resultOf(Extended80 y, double x) { return flipSign(roundTo<double>(y), x); }
+    static double resultOf(Extended80 y, double x) { return flipSignOfRounded(roundTo<double>(y), x); }
 
     static Outcome<double> elementPath(double x) {
         if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(x))), x);

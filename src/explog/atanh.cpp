@@ -150,7 +150,9 @@ struct AtanhA53 : ByExtendedLog {
         return ArgumentPair{(d1 * reciprocal) * -2 - 1, (d0 * reciprocal) * -2 - 1};
     }
 
-    static double resultOf(Extended80 logarithm, double x) { return flipSign(roundTo<double>(logarithm * 0.5L), x); }
+    static double resultOf(Extended80 logarithm, double x) {
+        return flipSignOfRounded(roundTo<double>(logarithm * 0.5L), x);
+    }
 
     static Outcome<double> elementPath(double x) {
         if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf((*argumentStage(x, x))[0])), x);
