@@ -56,6 +56,19 @@ inline double loadableHeadOf(double x, uint64_t mask) {
     return headOf(x, mask);
 }
 
+// -x, and |x| with the sign of `sign`, made likewise in an SSE register.
+inline double loadableNegation(double x) {
+    if constexpr (sizeof(void*) == 4) return _mm_cvtsd_f64(_mm_xor_pd(_mm_set_sd(x), _mm_set_sd(-0.0)));
+    return flipSign(x, -0.0);
+}
+inline double loadableCopySign(double x, double sign) {
+    if constexpr (sizeof(void*) == 4) {
+        const __m128d signBit = _mm_set_sd(-0.0);
+        return _mm_cvtsd_f64(_mm_or_pd(_mm_andnot_pd(signBit, _mm_set_sd(x)), _mm_and_pd(signBit, _mm_set_sd(sign))));
+    }
+    return copySign(x, sign);
+}
+
 // Has x computed although only its flags are wanted.
 inline void keepFlagsOf(Extended80 x) { asm volatile("" : : "t"(x)); }
 

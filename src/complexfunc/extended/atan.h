@@ -183,9 +183,26 @@ inline Extended80 atan2Ext(Extended80 y, Extended80 x) {
     return angleOf(magnitude(y), magnitude(x), left, distance(xBinade, yBinade)) * minusOneIf(below);
 }
 
+// binadeOf(toExtended(v)) for a finite, nonzero binary64, read from its bits. A subnormal v is its bits times 2^-1074.
+inline int binadeOfFinite(double v) {
+    constexpr int leastBinade = 1 - exponentBias<double> - fractionBits<double>;
+    const int field = exponentField(v);
+    if (field != 0) return field - exponentBias<double>;
+    return std::bit_width(magnitudeBits(v)) - 1 + leastBinade;
+}
+
+// The same for binary64 coordinates, whose binades and signs are read from their bits: their 80-bit values are not
+// stored to be looked at.
+inline Extended80 atan2Of(double y, double x) {
+    if (!isFinite(x) || !isFinite(y) || isZero(x) || isZero(y)) return atan2OfExtreme(toExtended(y), toExtended(x));
+    return angleOf(absDoubleExt(y), absDoubleExt(x), signBit(x), distance(binadeOfFinite(x), binadeOfFinite(y))) *
+           minusOneIf(signBit(y));
+}
+
 }  // namespace arctangent
 
 using arctangent::atan2Ext;
+using arctangent::atan2Of;
 using arctangent::atanExt;
 
 }  // namespace qvx::complexfunc

@@ -76,15 +76,33 @@ inline ExtendedPair scaledExp(const ExpTableStep& step) {
     return result;
 }
 
-inline Extended80 expExt(Extended80 x) {
-    if (binadeOf(x) < -5) return expNearZero(x);
-    if (binadeOf(x) >= 6) return expOfLarge(x);
+struct Bands {
+    static constexpr int moderateFromBinade = -5;
+    static constexpr int largeFromBinade = 6;
+};
+
+inline Extended80 expOfModerate(Extended80 x) {
     ExpTableStep step(x);
     return sumOf(scaledExp(step)) * powerOfTwo<float>(step.m());
+}
+
+inline Extended80 expExt(Extended80 x) {
+    if (binadeOf(x) < Bands::moderateFromBinade) return expNearZero(x);
+    if (binadeOf(x) >= Bands::largeFromBinade) return expOfLarge(x);
+    return expOfModerate(x);
+}
+
+// Of a binary64, whose band is read from its bits: the 80-bit value is not stored to be looked at.
+inline Extended80 expOf(double v) {
+    const Extended80 x = toExtended(v);
+    if (magnitudeBits(v) < bitsOf(powerOfTwo<double>(Bands::moderateFromBinade))) return expNearZero(x);
+    if (magnitudeBits(v) >= bitsOf(powerOfTwo<double>(Bands::largeFromBinade))) return expOfLarge(x);
+    return expOfModerate(x);
 }
 
 }  // namespace exponential
 
 using exponential::expExt;
+using exponential::expOf;
 
 }  // namespace qvx::complexfunc

@@ -99,36 +99,43 @@ inline Extended80 cosExt(Extended80 x) {
     return sineInQuadrant(quadrant + 1, r);
 }
 
-// sin x and cos x in two steps, the reduction and the series. Each is one long chain of dependent operations, and
+// sin x and cos x of an angle reduced to quadrant * pi/2 + r, for an x of that sign.
+inline SineAndCosine bothReduced(const ReducedAngle& reduced, bool negative) {
+    const auto [quadrant, r] = reduced;
+    const Extended80 sine = sineFrom(r, constantTable::sine.byOneChain(r.squared()));
+    const Extended80 cosine = cosineFrom(constantTable::cosine.byOneChain(r.squared()));
+    const bool even = quadrant % 2 == 0;
+    return {(even ? sine : cosine) * quadrantSign(negative ? quadrant + 2 : quadrant),
+            (even ? cosine : sine) * quadrantSign(quadrant + 1)};
+}
+
+inline SineAndCosine sinCosExt(Extended80 x) {
+    if (binadeOf(x) < constantTable::reducedFromBinade || binadeOf(x) == nonFiniteBinade) return bothUnreduced(x);
+    return bothReduced(Reduction::of(magnitude(x)), signBit(x));
+}
+
+// sin y and cos y in two steps, the reduction and the series. Each is one long chain of dependent operations, and
 // the processor looks only about a hundred operations ahead: other work that is put between them runs beside them.
+// The angle is kept as the binary64 that it is, and its band read from its bits: the unit loads it again where it is
+// needed, sooner than it would reload a spilled 80-bit copy.
 class Angle {
 public:
-    explicit Angle(Extended80 angle) : x(angle), binade(binadeOf(x)), negative(signBit(x)) {
-        if (needsReduction()) reduced = Reduction::of(magnitude(x));
+    explicit Angle(double angle) : y(angle) {
+        if (needsReduction()) reduced = Reduction::of(absDoubleExt(y));
     }
 
     [[nodiscard]] SineAndCosine sinCos() const {
-        if (!needsReduction()) return bothUnreduced(x);
-        const auto [quadrant, r] = reduced;
-        const Extended80 sine = sineFrom(r, constantTable::sine.byOneChain(r.squared()));
-        const Extended80 cosine = cosineFrom(constantTable::cosine.byOneChain(r.squared()));
-        const bool even = quadrant % 2 == 0;
-        return {(even ? sine : cosine) * quadrantSign(negative ? quadrant + 2 : quadrant),
-                (even ? cosine : sine) * quadrantSign(quadrant + 1)};
+        return needsReduction() ? bothReduced(reduced, signBit(y)) : bothUnreduced(toExtended(y));
     }
 
 private:
-    [[nodiscard]] bool needsReduction() const {
-        return binade >= constantTable::reducedFromBinade && binade != nonFiniteBinade;
-    }
+    static constexpr double reducedFrom = powerOfTwo<double>(constantTable::reducedFromBinade);
 
-    Extended80 x;
-    int binade;
-    bool negative;
+    [[nodiscard]] bool needsReduction() const { return magnitudeBits(y) >= bitsOf(reducedFrom) && isFinite(y); }
+
+    double y;
     ReducedAngle reduced{0, SplitValue({0, 0})};
 };
-
-inline SineAndCosine sinCosExt(Extended80 x) { return Angle(x).sinCos(); }
 
 }  // namespace sin_cos
 

@@ -129,18 +129,22 @@ inline Extended80 add(ExtendedPair larger, ExtendedPair smaller) {
     return (head * scale) * 0x1p32 + (tail * scale) * 0x1p32;
 }
 
-inline SineAndCosine bothByTable(Extended80 x) {
-    const Extended80 a = magnitude(x);
-    if (binadeOf(x) == nonFiniteBinade) return {quiet(x), isNaNExt(x) ? quiet(x) : a};
+// For a finite a = |x|, with the sign of x as a factor.
+inline SineAndCosine bothOfMagnitude(Extended80 a, Extended80 sign) {
     if (a >= constantTable::oneSidedFrom) {
         const Extended80 cosh = halfExp(a);
-        return {cosh * signFactor(x), cosh};
+        return {cosh * sign, cosh};
     }
     ExpTableStep step(a);
     ExpOfRemainder r(step);
     ExtendedPair rising = oneSide(step.power(), r.head, r.even + r.odd, powerOfTwo<float>(step.m() - 1));
     ExtendedPair falling = oneSide(step.inversePower(), -r.head, r.even - r.odd, powerOfTwo<float>(-step.m() - 1));
-    return {add(rising, {-falling.head, -falling.tail}) * signFactor(x), add(rising, falling)};
+    return {add(rising, {-falling.head, -falling.tail}) * sign, add(rising, falling)};
+}
+
+inline SineAndCosine bothByTable(Extended80 x) {
+    if (binadeOf(x) == nonFiniteBinade) return {quiet(x), isNaNExt(x) ? quiet(x) : magnitude(x)};
+    return bothOfMagnitude(magnitude(x), signFactor(x));
 }
 
 // ---- The functions
@@ -157,18 +161,34 @@ inline Extended80 coshExt(Extended80 x) {
     return coshBySeries(splitArgument(x), seriesInHalves(square(x), constantTable::coshRest));
 }
 
-inline SineAndCosine sinhCoshExt(Extended80 x) {
-    if (binadeOf(x) >= constantTable::tableFromBinade) return bothByTable(x);
-    if (binadeOf(x) < constantTable::splitFromBinade) return bothOfSmall(x);
+inline SineAndCosine bothBySeries(Extended80 x) {
     SplitValue parts = splitArgument(x);
     return {sinhBySeries(parts, inOneChain(square(x), constantTable::sinhRest)),
             coshBySeries(parts, inOneChain(square(x), constantTable::coshRest))};
+}
+
+inline SineAndCosine sinhCoshExt(Extended80 x) {
+    if (binadeOf(x) >= constantTable::tableFromBinade) return bothByTable(x);
+    if (binadeOf(x) < constantTable::splitFromBinade) return bothOfSmall(x);
+    return bothBySeries(x);
+}
+
+// The same of a binary64, whose band and sign are read from its bits: the 80-bit value is not stored to be looked at.
+inline SineAndCosine sinhCoshOf(double v) {
+    const Extended80 x = toExtended(v);
+    if (!isFinite(v)) return bothByTable(x);
+    if (magnitudeBits(v) >= bitsOf(powerOfTwo<double>(constantTable::tableFromBinade))) {
+        return bothOfMagnitude(magnitude(x), minusOneIf(signBit(v)));
+    }
+    if (magnitudeBits(v) < bitsOf(powerOfTwo<double>(constantTable::splitFromBinade))) return bothOfSmall(x);
+    return bothBySeries(x);
 }
 
 }  // namespace sinh_cosh
 
 using sinh_cosh::coshExt;
 using sinh_cosh::sinhCoshExt;
+using sinh_cosh::sinhCoshOf;
 using sinh_cosh::sinhExt;
 
 }  // namespace qvx::complexfunc

@@ -115,13 +115,13 @@ Complex64fc upperAcosh(double x, double y) {
 [[gnu::flatten]] Complex64fc complexAcos(double x, double y) {
     if (isNaN(x) || isNaN(y)) return acosOfNaN(x, y);
     const auto [size, angle] = upperAcosh(x, y);
-    return {angle, copySign(size, negated(y))};
+    return {angle, loadableCopySign(size, negated(y))};
 }
 
 [[gnu::flatten]] Complex64fc complexAcosh(double x, double y) {
     if (isNaN(x) || isNaN(y)) return acoshOfNaN(x, y);
     const auto [size, angle] = upperAcosh(x, y);
-    return {size, copySign(angle, y)};
+    return {size, loadableCopySign(angle, y)};
 }
 
 // asinh z is asin with the parts of both the argument and the result exchanged.
@@ -130,7 +130,8 @@ Complex64fc upperAcosh(double x, double y) {
     Ellipse ellipse(y, x);
     const Extended80 sum = ellipse.sumOfAxes();
     const double angle = rounded(ellipse.asinOfRatio());
-    return signalIfSubnormal(Complex64fc{copySign(rounded(ellipse.acoshOfAxis(sum)), x), copySign(angle, y)});
+    return signalIfSubnormal(
+        Complex64fc{loadableCopySign(rounded(ellipse.acoshOfAxis(sum)), x), loadableCopySign(angle, y)});
 }
 
 Complex64fc complexAsin(double x, double y) { return circularTwin(complexAsinh, x, y); }

@@ -35,8 +35,8 @@ Complex64fc expWithoutAngle(double x, double y) {
     if (isZero(x) || !isBelow(x, constantTable::largeFrom) || !isFiniteNonzero(y)) {
         return signalIfSubnormal(specialExp(x, y));
     }
-    Angle angle(toExtended(y));
-    const Extended80 modulus = expExt(toExtended(x));
+    Angle angle(y);
+    const Extended80 modulus = expOf(x);
     const auto [sine, cosine] = angle.sinCos();
     return signalIfSubnormal(rounded(modulus * cosine, modulus * sine));
 }

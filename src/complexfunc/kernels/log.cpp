@@ -33,7 +33,7 @@ Extended80 logModulus(double x, double y) {
     return 0.5 * (absExt(s - 1) > constantTable::nearOne ? logExt(s) : log1pExt(squaredModulusMinusOne(x, y)));
 }
 
-Extended80 angleOf(double x, double y) { return atan2Ext(toExtended(y), toExtended(x)); }
+Extended80 angleOf(double x, double y) { return atan2Of(y, x); }
 
 // x y, but y^2 where only y is a NaN: a finite x is not read.
 double productOfNaN(double x, double y) {

@@ -33,7 +33,7 @@ inline double inexact(double constant) {
 }
 
 // -x, but a NaN keeps its sign.
-inline double negated(double x) { return isNaN(x) ? x : flipSign(x, -0.0); }
+inline double negated(double x) { return isNaN(x) ? x : loadableNegation(x); }
 
 // -i f(iz), which turns sinh, tanh and their inverses into their circular twins.
 inline Complex64fc circularTwin(ScalarComplexKernel& hyperbolic, double x, double y) {

@@ -24,7 +24,7 @@ struct Factors {
     const Extended80 im = toExtended(y);
     if (!isFinite(x)) {
         // Only the signs of the sine and the cosine count.
-        return {{re, square(re)}, isNaN(x) || isBelow(y, 1.0) ? SineAndCosine{im, 1} : sinCosExt(im)};
+        return {{re, square(re)}, isNaN(x) || isBelow(y, 1.0) ? SineAndCosine{im, 1} : Angle(y).sinCos()};
     }
     const SineAndCosine circular{sineFactor(y), cosExt(im)};
     if (isZero(x)) return {{re, toExtended(inexact(1.0))}, circular};
@@ -54,15 +54,15 @@ struct Factors {
 }
 
 Complex64fc ordinaryCosh(double x, double y) {
-    Angle angle(toExtended(y));
-    const auto [sinh, cosh] = sinhCoshExt(toExtended(x));
+    Angle angle(y);
+    const auto [sinh, cosh] = sinhCoshOf(x);
     const auto [sine, cosine] = angle.sinCos();
     return rounded(cosh * cosine, sinh * sine);
 }
 
 Complex64fc ordinarySinh(double x, double y) {
-    Angle angle(toExtended(y));
-    const auto [sinh, cosh] = sinhCoshExt(toExtended(x));
+    Angle angle(y);
+    const auto [sinh, cosh] = sinhCoshOf(x);
     const auto [sine, cosine] = angle.sinCos();
     return rounded(sinh * cosine, cosh * sine);
 }

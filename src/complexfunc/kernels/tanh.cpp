@@ -12,7 +12,7 @@ struct constantTable {
 
 // The zero that has the sign of sin 2y, for a finite y.
 double vanishingPart(double y) {
-    const auto [sine, cosine] = sinCosExt(toExtended(y));
+    const auto [sine, cosine] = Angle(y).sinCos();
     return signOf(rounded(sine * cosine));
 }
 
@@ -41,8 +41,8 @@ Complex64fc tanhOfLarge(double x, double y) {
 
 [[gnu::flatten]] Complex64fc complexTanh(double x, double y) {
     if (isZero(x) || !isBelow(x, constantTable::largeFrom) || !isFinite(y)) return signalIfSubnormal(specialTanh(x, y));
-    Angle angle(toExtended(y));
-    const auto [sinh, cosh] = sinhCoshExt(toExtended(x));
+    Angle angle(y);
+    const auto [sinh, cosh] = sinhCoshOf(x);
     const auto [sine, cosine] = angle.sinCos();
     const Extended80 denominator = square(sinh) + square(cosine);
     return signalIfSubnormal(rounded((sinh * cosh) / denominator, (cosine * sine) / denominator));
