@@ -44,41 +44,6 @@ struct Workload {
     }
 };
 
-// The exports are standard-call in the DLL. Both builds are called directly, as a program would: the harness's own
-// call to the DLL also checks the stack every time, which costs more than a short call itself.
-#if defined(__i386__)
-template <class... Parameters>
-using Entry = Status(__attribute__((stdcall)) *)(Parameters...);
-#else
-template <class... Parameters>
-using Entry = Status (*)(Parameters...);
-#endif
-
-template <class... Parameters>
-Status callAs(void* address, Parameters... arguments) {
-    return reinterpret_cast<Entry<Parameters...>>(address)(arguments...);
-}
-
-template <class Value>
-Status callWithValue(void* address, const Arrays& arrays) {
-    Value value;
-    std::memcpy(&value, arrays.sources[1], sizeof value);
-    return callAs(address, arrays.sources[0], value, arrays.destinations[0], arrays.count);
-}
-
-Status callDirectly(const Export& function, void* address, const Arrays& arrays) {
-    const auto& [sources, destinations, count] = arrays;
-    const Shape& shape = function.shape();
-    if (shape.takesValue) {
-        const bool single = function.precision == Precision::Single;
-        if (shape.sourceParts == 1) return (single ? callWithValue<Real32f> : callWithValue<Real64f>)(address, arrays);
-        return (single ? callWithValue<Complex32fc> : callWithValue<Complex64fc>)(address, arrays);
-    }
-    if (shape.sources == 2) return callAs(address, sources[0], sources[1], destinations[0], count);
-    if (shape.destinations == 2) return callAs(address, sources[0], destinations[0], destinations[1], count);
-    return callAs(address, sources[0], destinations[0], count);
-}
-
 double processorSeconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -111,7 +76,8 @@ double timeExport(const Export& function, const Arrays& arrays) {
     // As on Windows, where a guard for 53 bits finds nothing to change and one for 64 bits does.
     const FpState own = FpState::current();
     FpState{.sse = 0u | sseNearest | inexactFlag}.load();
-    call(function, address, arrays);  // once with the harness's checks
+    // Once with the harness's checks, then as a program calls: on the DLL the checks cost more than a short call.
+    call(function, address, arrays);
     const double time = bestTime([&] { callDirectly(function, address, arrays); });
     own.load();
     return time;

@@ -1,26 +1,10 @@
 #include <dlfcn.h>
 
-#include <cstring>
 #include <stdexcept>
 
 #include "harness/library.h"
 
 namespace qvx::test {
-namespace {
-
-template <class... Parameters>
-Status callAs(void* address, Parameters... arguments) {
-    return reinterpret_cast<Status (*)(Parameters...)>(address)(arguments...);
-}
-
-template <class Value>
-Status callWithValue(void* address, const Arrays& arrays) {
-    Value value;
-    std::memcpy(&value, arrays.sources[1], sizeof value);
-    return callAs(address, arrays.sources[0], value, arrays.destinations[0], arrays.count);
-}
-
-}  // namespace
 
 void* addressOf(const std::string& name) {
     static void* const library = dlopen(QVX_LIBRARY_FILE, RTLD_NOW);
@@ -30,16 +14,7 @@ void* addressOf(const std::string& name) {
 }
 
 Status call(const Export& function, void* address, const Arrays& arrays) {
-    const auto& [sources, destinations, count] = arrays;
-    const Shape& shape = function.shape();
-    if (shape.takesValue) {
-        const bool single = function.precision == Precision::Single;
-        if (shape.sourceParts == 1) return (single ? callWithValue<Real32f> : callWithValue<Real64f>)(address, arrays);
-        return (single ? callWithValue<Complex32fc> : callWithValue<Complex64fc>)(address, arrays);
-    }
-    if (shape.sources == 2) return callAs(address, sources[0], sources[1], destinations[0], count);
-    if (shape.destinations == 2) return callAs(address, sources[0], destinations[0], destinations[1], count);
-    return callAs(address, sources[0], destinations[0], count);
+    return callDirectly(function, address, arrays);
 }
 
 }  // namespace qvx::test
