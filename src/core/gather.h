@@ -7,9 +7,10 @@ namespace qvx {
 
 // A copy by memcpy is an integer load to the compiler, and on i686 a binary64 is then read as two 32-bit words. Where
 // the x87 unit wants its value, those are stored and loaded as one, and that load cannot be served from the two stores.
+// On x86-64 one general register holds it whole, and the copy is the faster.
 template <class T>
 T loadUnaligned(const void* address) {
-    if constexpr (Real<T>) {
+    if constexpr (Real<T> && sizeof(void*) == 4) {
         using Unaligned [[gnu::aligned(1), gnu::may_alias]] = T;
         return *static_cast<const Unaligned*>(address);
     }
