@@ -13,7 +13,7 @@
 #include <map>
 #include <sstream>
 
-#include "harness/library.h"
+#include "harness/direct_call.h"
 
 namespace qvx::test {
 namespace {

@@ -19,8 +19,6 @@ struct Arrays {
 
 // On the DLL, each call also tries another stack alignment, and throws unless exactly the arguments were removed.
 Status call(const Export& function, void* address, const Arrays& arrays);
-// The call as a program makes it, with no check.
-Status callDirectly(const Export& function, void* address, const Arrays& arrays);
 
 struct Return {
     Status status;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "harness/library.h"
+#include "harness/direct_call.h"
 
 namespace qvx::test {
 

@@ -1,3 +1,7 @@
+// The call of an export as a program makes it, with no check. Inline, so that a short call is timed as a program
+// makes it too.
+#pragma once
+
 #include <cstring>
 
 #include "harness/library.h"
@@ -28,7 +32,7 @@ Status callWithValue(void* address, const Arrays& arrays) {
 
 }  // namespace
 
-Status callDirectly(const Export& function, void* address, const Arrays& arrays) {
+inline Status callDirectly(const Export& function, void* address, const Arrays& arrays) {
     const auto& [sources, destinations, count] = arrays;
     const Shape& shape = function.shape();
     if (shape.takesValue) {
