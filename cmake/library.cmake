@@ -31,11 +31,11 @@ if(WIN32)
     target_link_options(qvxen PRIVATE -s
         LINKER:--entry,_dllEntry@12,--kill-at,--dynamicbase,--nxcompat,--no-insert-timestamp)
     set(CMAKE_CXX_STANDARD_LIBRARIES "")
-    # Eight registers leave little room to interleave the SSE groups of a block, but the x87 chains of the complex
-    # functions gain from the same scheduling as in the 64-bit build.
-    file(GLOB_RECURSE x87ChainSources CONFIGURE_DEPENDS
-        src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp src/complexfunc/extended/*.cpp)
-    set_property(SOURCE ${x87ChainSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
+    # Eight registers leave little room to interleave the SSE groups of a block, but the complex functions gain from
+    # the same scheduling as in the 64-bit build: the x87 chains of their scalar kernels, and the two halves of each
+    # vector kernel's lanes.
+    file(GLOB_RECURSE complexSources CONFIGURE_DEPENDS src/complexfunc/*.cpp)
+    set_property(SOURCE ${complexSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
     # So do the kernels below. With eight registers they keep values on the stack however they are scheduled, but
     # scheduled before allocation, the loads of those values and the work that does not wait on them are placed ahead
     # of the operations that do, and their exports run faster in the DLL. In the others (the rounding functions, Sin
