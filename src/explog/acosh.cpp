@@ -164,6 +164,9 @@ struct AcoshA50 : Acosh<double> {
 
 // The exponent range of the x87 unit holds the square of any binary64.
 struct AcoshA53 : ByExtendedLog {
+    // Its first pass is the shortest of the three, and its logarithms are the faster two at once.
+    using Loop = StagedLogLoop<2>;
+
     struct constantTable {
         static constexpr double seriesLimit = 1 + 0x1p-11;
         // acosh(1 + t) / sqrt(2 t)
@@ -180,6 +183,8 @@ struct AcoshA53 : ByExtendedLog {
 
     static std::optional<ArgumentPair> argumentStage(double x0, double x1) { return eachInFastRange<AcoshA53>(x0, x1); }
     static double resultOf(Extended80 y, double /*x*/) { return roundTo<double>(y); }
+    // Rounded by the store into the destination itself.
+    static void storeResult(InMemory<double>& place, Extended80 y, double /*x*/) { place.store(y); }
 
     static Outcome<double> elementPath(double x) {
         if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(x))), x);

@@ -46,8 +46,14 @@ std::optional<ArgumentPair> eachInFastRange(double x0, double x1) {
 // A pair with an element out of range goes through the element path in the first pass, and so does an odd last element.
 //
 // The kernel supplies argumentStage(x0, x1), the two arguments of a pair or nothing where an element is out of range,
-// and resultOf(logarithm, x) and elementPath(x).
+// and resultOf(logarithm, x) and elementPath(x); with two logarithms at once also storeResult(place, logarithm, x),
+// which stores the result where it belongs.
+//
+// The second pass takes the logarithms of a pair one after the other, or both at once, so that the work of the one
+// fills the waits of the other; which is the faster depends on the first pass.
+template <int logsAtOnce>
 struct StagedLogLoop {
+    static_assert(logsAtOnce == 1 || logsAtOnce == 2);
     static constexpr Index chunkSize = 128;
 
     struct StagingSlot {
@@ -58,6 +64,7 @@ struct StagedLogLoop {
     template <class Kernel>
     static void run(auto operands, Status& runningStatus) {
         const auto element = [&](Index i) { return std::get<0>(operands.element(i)); };
+        auto* const destination = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
         const Index paired = operands.count & ~Index{1};
         StagingSlot stagingChunk[chunkSize];
 
@@ -73,10 +80,20 @@ struct StagedLogLoop {
                 }
             }
             const Extended80 ln2 = extendedLn2;
-            for (const StagingSlot* slot = stagingChunk; slot != staged; ++slot) {
+            for (const StagingSlot* slot = stagingChunk; slot != staged; slot += logsAtOnce) {
                 // Read in place: bitsOf would take the argument through the x87 unit once more.
-                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot->argument), ln2);
-                operands.destination.storeElement(slot->place, Kernel::resultOf(logarithm, element(slot->place)));
+                const auto logarithmOf = [&](int offset) {
+                    return extendedLogCore(loadUnaligned<ExtendedBits>(&slot[offset].argument), ln2);
+                };
+                if constexpr (logsAtOnce == 2) {
+                    const Extended80 first = logarithmOf(0);
+                    const Extended80 second = logarithmOf(1);
+                    Kernel::storeResult(destination[slot[0].place], first, element(slot[0].place));
+                    Kernel::storeResult(destination[slot[1].place], second, element(slot[1].place));
+                } else {
+                    operands.destination.storeElement(slot->place,
+                                                      Kernel::resultOf(logarithmOf(0), element(slot->place)));
+                }
             }
         }
         if (paired < operands.count) finishElements<Kernel>(operands, paired, operands.count, runningStatus);
@@ -85,7 +102,7 @@ struct StagedLogLoop {
 
 struct ByExtendedLog {
     using Guard = FpModeGuard<X87::Bits64, Sse::Nearest>;
-    using Loop = StagedLogLoop;
+    using Loop = StagedLogLoop<1>;
 
     static constexpr double invalidResult = 0x7FFFFFFFFFFFFFFF_f64;
 
