@@ -65,7 +65,7 @@ V minusOneFromTail(HeadTail<V> y) {
 
 // ---- One element, on the x87 unit
 
-// x is the argument on the unit.
+// x is the argument on the unit. Of the binary64 argument, only the high word counts.
 Extended80 expm1ByTable(double argument, Extended80 x) {
     const Extended80 shifted = x * constantTable::stepsPerUnit + integerShifter<double>;
     const uint32_t centred = lowWord(roundTo<double>(shifted)) + constantTable::middleRow;
@@ -172,7 +172,10 @@ struct ElementsInPlace {
         const auto* sources = reinterpret_cast<const InMemory<double>*>(std::get<0>(operands.sources).elements);
         auto* results = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
         for (Index i = 0; i < operands.count; ++i) {
-            const double x = sources[i].value;
+            // The branches look only at the high word. Read by itself, it leaves the unit to load the binary64 from
+            // the source.
+            const uint32_t highWord = loadUnaligned<uint32_t>(reinterpret_cast<const char*>(sources + i) + 4);
+            const double x = fromBits(uint64_t{highWord} << 32);
             if (Kernel::byTableAlone(x)) {
                 results[i].store(expm1ByTable(x, sources[i].load()));
             } else {
