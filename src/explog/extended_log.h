@@ -34,11 +34,25 @@ inline double flipSignOfRounded(double y, double x) {
 
 using ArgumentPair = std::array<Extended80, 2>;
 
+// An element of the source where it lies. The range tests read only its high word, which forRangeTest gives as a
+// binary64 with a zero low word; the unit loads the whole binary64 from the source itself, which is shorter than the
+// way through a general register and the stack. An element path passes a plain binary64 instead.
+struct SourceElement {
+    const InMemory<double>& element;
+};
+
+inline double forRangeTest(double x) { return x; }
+inline double forRangeTest(SourceElement x) {
+    return fromBits(uint64_t{loadUnaligned<uint32_t>(reinterpret_cast<const char*>(&x.element) + 4)} << 32);
+}
+inline Extended80 onUnit(double x) { return toExtended(x); }
+inline Extended80 onUnit(SourceElement x) { return x.element.load(); }
+
 // The arguments of a pair, each formed by itself, if both elements are in the kernel's fast range.
 template <class Kernel>
-std::optional<ArgumentPair> eachInFastRange(double x0, double x1) {
-    if (!Kernel::inFastRange(x0) || !Kernel::inFastRange(x1)) return std::nullopt;
-    return ArgumentPair{Kernel::argumentOf(x0), Kernel::argumentOf(x1)};
+std::optional<ArgumentPair> eachInFastRange(auto x0, auto x1) {
+    if (!Kernel::inFastRange(forRangeTest(x0)) || !Kernel::inFastRange(forRangeTest(x1))) return std::nullopt;
+    return ArgumentPair{Kernel::argumentOf(onUnit(x0)), Kernel::argumentOf(onUnit(x1))};
 }
 
 // Elements go in pairs, and pairs in chunks. A first pass over a chunk forms the arguments of the logarithm and a
@@ -65,6 +79,7 @@ struct StagedLogLoop {
     static void run(auto operands, Status& runningStatus) {
         const auto element = [&](Index i) { return std::get<0>(operands.element(i)); };
         auto* const destination = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
+        const auto* const sources = reinterpret_cast<const InMemory<double>*>(std::get<0>(operands.sources).elements);
         const Index paired = operands.count & ~Index{1};
         StagingSlot stagingChunk[chunkSize];
 
@@ -72,7 +87,8 @@ struct StagedLogLoop {
             const Index end = paired - i < chunkSize ? paired : i + chunkSize;
             StagingSlot* staged = stagingChunk;
             for (; i < end; i += 2) {
-                if (const auto arguments = Kernel::argumentStage(element(i), element(i + 1))) {
+                if (const auto arguments =
+                        Kernel::argumentStage(SourceElement{sources[i]}, SourceElement{sources[i + 1]})) {
                     *staged++ = {(*arguments)[0], i};
                     *staged++ = {(*arguments)[1], i + 1};
                 } else {
