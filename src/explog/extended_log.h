@@ -77,9 +77,8 @@ struct StagedLogLoop {
 
     template <class Kernel>
     static void run(auto operands, Status& runningStatus) {
-        const auto element = [&](Index i) { return std::get<0>(operands.element(i)); };
-        auto* const destination = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
         const auto* const sources = reinterpret_cast<const InMemory<double>*>(std::get<0>(operands.sources).elements);
+        const auto element = [&](Index i) { return loadUnaligned<double>(&sources[i]); };
         const Index paired = operands.count & ~Index{1};
         StagingSlot stagingChunk[chunkSize];
 
@@ -102,6 +101,7 @@ struct StagedLogLoop {
                     return extendedLogCore(loadUnaligned<ExtendedBits>(&slot[offset].argument), ln2);
                 };
                 if constexpr (logsAtOnce == 2) {
+                    auto* const destination = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
                     const Extended80 first = logarithmOf(0);
                     const Extended80 second = logarithmOf(1);
                     Kernel::storeResult(destination[slot[0].place], first, element(slot[0].place));
