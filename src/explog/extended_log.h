@@ -97,18 +97,14 @@ struct StagedLogLoop {
             const Extended80 ln2 = extendedLn2;
             for (const StagingSlot* slot = stagingChunk; slot != staged; slot += logsAtOnce) {
                 // Read in place: bitsOf would take the argument through the x87 unit once more.
-                const auto logarithmOf = [&](int offset) {
-                    return extendedLogCore(loadUnaligned<ExtendedBits>(&slot[offset].argument), ln2);
-                };
+                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot[0].argument), ln2);
                 if constexpr (logsAtOnce == 2) {
+                    const Extended80 second = extendedLogCore(loadUnaligned<ExtendedBits>(&slot[1].argument), ln2);
                     auto* const destination = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
-                    const Extended80 first = logarithmOf(0);
-                    const Extended80 second = logarithmOf(1);
-                    Kernel::storeResult(destination[slot[0].place], first, element(slot[0].place));
+                    Kernel::storeResult(destination[slot[0].place], logarithm, element(slot[0].place));
                     Kernel::storeResult(destination[slot[1].place], second, element(slot[1].place));
                 } else {
-                    operands.destination.storeElement(slot->place,
-                                                      Kernel::resultOf(logarithmOf(0), element(slot->place)));
+                    operands.destination.storeElement(slot->place, Kernel::resultOf(logarithm, element(slot->place)));
                 }
             }
         }
