@@ -164,7 +164,7 @@ struct AcoshA50 : Acosh<double> {
 
 // The exponent range of the x87 unit holds the square of any binary64.
 struct AcoshA53 : ByExtendedLog {
-    // Its first pass is the shortest of the three, and its logarithms are the faster two at once.
+    // Measured, its logarithms are the faster two at once; those of Asinh and Atanh, one after the other.
     using Loop = StagedLogLoop<2>;
 
     struct constantTable {

@@ -64,7 +64,7 @@ std::optional<ArgumentPair> eachInFastRange(auto x0, auto x1) {
 // which stores the result where it belongs.
 //
 // The second pass takes the logarithms of a pair one after the other, or both at once, so that the work of the one
-// fills the waits of the other; which is the faster depends on the first pass.
+// fills the waits of the other; which is the faster differs from kernel to kernel.
 template <int logsAtOnce>
 struct StagedLogLoop {
     static_assert(logsAtOnce == 1 || logsAtOnce == 2);
