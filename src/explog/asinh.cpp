@@ -182,16 +182,16 @@ struct AsinhA53 : ByExtendedLog {
 
     static bool inFastRange(double x) { return within(magnitude(x), constantTable::seriesLimit, infinity<double>); }
 
-    static Extended80 argumentOf(double x) {
-        const Extended80 a = magnitude(toExtended(x));
+    static Extended80 argumentOf(Extended80 x) {
+        const Extended80 a = magnitude(x);
         return a + squareRoot(square(a) + 1);
     }
 
-    static std::optional<ArgumentPair> argumentStage(double x0, double x1) { return eachInFastRange<AsinhA53>(x0, x1); }
+    static std::optional<ArgumentPair> argumentStage(auto x0, auto x1) { return eachInFastRange<AsinhA53>(x0, x1); }
     static double resultOf(Extended80 y, double x) { return flipSignOfRounded(roundTo<double>(y), x); }
 
     static Outcome<double> elementPath(double x) {
-        if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(x))), x);
+        if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(toExtended(x)))), x);
         if (!isFinite(x)) return throughX87<double>(x);
         return resultOf(oddSeries(magnitude(toExtended(x)), constantTable::series), x);
     }

@@ -65,8 +65,8 @@ V minusOneFromTail(HeadTail<V> y) {
 
 // ---- One element, on the x87 unit
 
-Extended80 expm1ByTable(double argument) {
-    const Extended80 x = toExtended(argument);
+// x is the argument on the unit. Of the binary64 argument, only the high word counts.
+Extended80 expm1ByTable(double argument, Extended80 x) {
     const Extended80 shifted = x * constantTable::stepsPerUnit + integerShifter<double>;
     const uint32_t centred = lowWord(roundTo<double>(shifted)) + constantTable::middleRow;
     const int k = static_cast<int32_t>(centred) >> constantTable::indexBits;
@@ -94,7 +94,7 @@ Extended80 scalarExpm1(double x) {
         if (signBit(x)) return toExtended(tinyTerm) - 1.0;
         if (bitsOf(x) > bitsOf(constantTable::lastFinite)) return square(toExtended(constantTable::hugeFactor));
     }
-    if (magnitudeReaches(x, constantTable::tableFrom)) return expm1ByTable(x);
+    if (magnitudeReaches(x, constantTable::tableFrom)) return expm1ByTable(x, toExtended(x));
     if (!magnitudeReaches(x, linearBelow)) return linearResult(x);
     const Extended80 r = toExtended(x);
     return r + higherTerms(r);
@@ -164,8 +164,34 @@ struct Expm1Double : Expm1<double> {
     static F64x2 fastPath(F64x2 x) { return minusOneFromTail(expInTwoParts(x)); }
 };
 
+// The arguments of the table method have a loop of their own, in which the unit loads each from the source and stores
+// its result into the destination. Every other element goes through the element path.
+struct ElementsInPlace {
+    template <class Kernel>
+    static void run(auto operands, Status& runningStatus) {
+        const auto* sources = reinterpret_cast<const InMemory<double>*>(std::get<0>(operands.sources).elements);
+        auto* results = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
+        for (Index i = 0; i < operands.count; ++i) {
+            // The branches look only at the high word. Read by itself, it leaves the unit to load the binary64 from
+            // the source.
+            const uint32_t highWord = loadUnaligned<uint32_t>(reinterpret_cast<const char*>(sources + i) + 4);
+            const double x = fromBits(uint64_t{highWord} << 32);
+            if (Kernel::byTableAlone(x)) {
+                results[i].store(expm1ByTable(x, sources[i].load()));
+            } else {
+                finishElements<Kernel>(operands, i, i + 1, runningStatus);
+            }
+        }
+    }
+};
+
 struct Expm1A53 : Expm1<double> {
-    using Loop = EveryElement;
+    using Loop = ElementsInPlace;
+
+    // Arguments that scalarExpm1 takes straight to the table method. Their results are finite.
+    static bool byTableAlone(double x) {
+        return magnitudeReaches(x, constantTable::tableFrom) && !magnitudeReaches(x, -constantTable::expNegligibleFrom);
+    }
 };
 
 }  // namespace

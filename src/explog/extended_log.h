@@ -34,11 +34,25 @@ inline double flipSignOfRounded(double y, double x) {
 
 using ArgumentPair = std::array<Extended80, 2>;
 
+// An element of the source where it lies. The range tests read only its high word, which forRangeTest gives as a
+// binary64 with a zero low word; the unit loads the whole binary64 from the source itself, which is shorter than the
+// way through a general register and the stack. An element path passes a plain binary64 instead.
+struct SourceElement {
+    const InMemory<double>& element;
+};
+
+inline double forRangeTest(double x) { return x; }
+inline double forRangeTest(SourceElement x) {
+    return fromBits(uint64_t{loadUnaligned<uint32_t>(reinterpret_cast<const char*>(&x.element) + 4)} << 32);
+}
+inline Extended80 onUnit(double x) { return toExtended(x); }
+inline Extended80 onUnit(SourceElement x) { return x.element.load(); }
+
 // The arguments of a pair, each formed by itself, if both elements are in the kernel's fast range.
 template <class Kernel>
-std::optional<ArgumentPair> eachInFastRange(double x0, double x1) {
-    if (!Kernel::inFastRange(x0) || !Kernel::inFastRange(x1)) return std::nullopt;
-    return ArgumentPair{Kernel::argumentOf(x0), Kernel::argumentOf(x1)};
+std::optional<ArgumentPair> eachInFastRange(auto x0, auto x1) {
+    if (!Kernel::inFastRange(forRangeTest(x0)) || !Kernel::inFastRange(forRangeTest(x1))) return std::nullopt;
+    return ArgumentPair{Kernel::argumentOf(onUnit(x0)), Kernel::argumentOf(onUnit(x1))};
 }
 
 // Elements go in pairs, and pairs in chunks. A first pass over a chunk forms the arguments of the logarithm and a
@@ -46,8 +60,14 @@ std::optional<ArgumentPair> eachInFastRange(double x0, double x1) {
 // A pair with an element out of range goes through the element path in the first pass, and so does an odd last element.
 //
 // The kernel supplies argumentStage(x0, x1), the two arguments of a pair or nothing where an element is out of range,
-// and resultOf(logarithm, x) and elementPath(x).
+// and resultOf(logarithm, x) and elementPath(x); with two logarithms at once also storeResult(place, logarithm, x),
+// which stores the result where it belongs.
+//
+// The second pass takes the logarithms of a pair one after the other, or both at once, so that the work of the one
+// fills the waits of the other; which is the faster differs from kernel to kernel.
+template <int logsAtOnce>
 struct StagedLogLoop {
+    static_assert(logsAtOnce == 1 || logsAtOnce == 2);
     static constexpr Index chunkSize = 128;
 
     struct StagingSlot {
@@ -57,7 +77,8 @@ struct StagedLogLoop {
 
     template <class Kernel>
     static void run(auto operands, Status& runningStatus) {
-        const auto element = [&](Index i) { return std::get<0>(operands.element(i)); };
+        const auto* const sources = reinterpret_cast<const InMemory<double>*>(std::get<0>(operands.sources).elements);
+        const auto element = [&](Index i) { return loadUnaligned<double>(&sources[i]); };
         const Index paired = operands.count & ~Index{1};
         StagingSlot stagingChunk[chunkSize];
 
@@ -65,7 +86,8 @@ struct StagedLogLoop {
             const Index end = paired - i < chunkSize ? paired : i + chunkSize;
             StagingSlot* staged = stagingChunk;
             for (; i < end; i += 2) {
-                if (const auto arguments = Kernel::argumentStage(element(i), element(i + 1))) {
+                if (const auto arguments =
+                        Kernel::argumentStage(SourceElement{sources[i]}, SourceElement{sources[i + 1]})) {
                     *staged++ = {(*arguments)[0], i};
                     *staged++ = {(*arguments)[1], i + 1};
                 } else {
@@ -73,10 +95,17 @@ struct StagedLogLoop {
                 }
             }
             const Extended80 ln2 = extendedLn2;
-            for (const StagingSlot* slot = stagingChunk; slot != staged; ++slot) {
+            for (const StagingSlot* slot = stagingChunk; slot != staged; slot += logsAtOnce) {
                 // Read in place: bitsOf would take the argument through the x87 unit once more.
-                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot->argument), ln2);
-                operands.destination.storeElement(slot->place, Kernel::resultOf(logarithm, element(slot->place)));
+                const Extended80 logarithm = extendedLogCore(loadUnaligned<ExtendedBits>(&slot[0].argument), ln2);
+                if constexpr (logsAtOnce == 2) {
+                    const Extended80 second = extendedLogCore(loadUnaligned<ExtendedBits>(&slot[1].argument), ln2);
+                    auto* const destination = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
+                    Kernel::storeResult(destination[slot[0].place], logarithm, element(slot[0].place));
+                    Kernel::storeResult(destination[slot[1].place], second, element(slot[1].place));
+                } else {
+                    operands.destination.storeElement(slot->place, Kernel::resultOf(logarithm, element(slot->place)));
+                }
             }
         }
         if (paired < operands.count) finishElements<Kernel>(operands, paired, operands.count, runningStatus);
@@ -85,7 +114,7 @@ struct StagedLogLoop {
 
 struct ByExtendedLog {
     using Guard = FpModeGuard<X87::Bits64, Sse::Nearest>;
-    using Loop = StagedLogLoop;
+    using Loop = StagedLogLoop<1>;
 
     static constexpr double invalidResult = 0x7FFFFFFFFFFFFFFF_f64;
 
