@@ -2,6 +2,8 @@
 //
 // The real part is computed on the x87 unit, where |z|^2 can neither overflow nor underflow, and the argument in SSE.
 // Neither waits for the other.
+#include <cstring>
+
 #include "complexfunc/tables/vector_ln.h"
 #include "complexfunc/vector/element_paths.h"
 #include "core/midpoint_log.h"
@@ -62,18 +64,25 @@ struct LogModulus {
         return seriesInHalves(d, constantTable::nearOneSeries);
     }
 
+    // The sum is kept as a value and its bits are read in a later stage, when its store is long done.
     struct SquaredModulus {
-        ExtendedBits bits;
+        Extended80 value;
         bool nearOne;
+
+        [[nodiscard]] ExtendedBits bits() const {
+            ExtendedBits bits{};
+            std::memcpy(&bits, &value, 10);
+            return bits;
+        }
     };
 
     static SquaredModulus squared(Complex64fc z) {
         const Extended80 s = square(toExtended(z.re)) + square(toExtended(z.im));
-        return {bitsOf(s), magnitude(1 - s) < constantTable::nearOneThreshold};
+        return {s, magnitude(1 - s) < constantTable::nearOneThreshold};
     }
 
     static double of(const SquaredModulus& s, Complex64fc z) {
-        return roundTo<double>(s.nearOne ? nearUnitCircle(z.re, z.im) : 0.5 * lnByTable(s.bits));
+        return roundTo<double>(s.nearOne ? nearUnitCircle(z.re, z.im) : 0.5 * lnByTable(s.bits()));
     }
 };
 
