@@ -36,6 +36,9 @@ if(WIN32)
     # vector kernel's lanes.
     file(GLOB_RECURSE complexSources CONFIGURE_DEPENDS src/complexfunc/*.cpp)
     set_property(SOURCE ${complexSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
+    # The binary64 exponential spills much of a block. Its second scheduling pass, after allocation, may then move
+    # stalled instructions ahead without limit, and it runs faster.
+    set_property(SOURCE src/complexfunc/vector/exp_64fc.cpp APPEND PROPERTY COMPILE_OPTIONS -fsched-stalled-insns=0)
     # So do the kernels below. With eight registers they keep values on the stack however they are scheduled, but
     # scheduled before allocation, the loads of those values and the work that does not wait on them are placed ahead
     # of the operations that do, and their exports run faster in the DLL. In the others (the rounding functions, Sin
