@@ -28,13 +28,13 @@ struct LogModulus {
     };
 
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
-    static Extended80 lnByTable(ExtendedBits s) {
+    // s is positive and normal, and its bits are already in memory.
+    static Extended80 lnByTable(Extended80 s, ExtendedBits bits) {
         constexpr auto& p = MidpointLog::series;
-        const uint64_t significand = s.significand;
-        const Extended80 e = s.signAndExponent - extendedBias;
-        const auto j = static_cast<uint32_t>(significand >> 55) & 255;
+        const Extended80 e = bits.signAndExponent - extendedBias;
+        const auto j = static_cast<uint32_t>(bits.significand >> 55) & 255;
         const Extended80 r = midpointReciprocals[j];
-        const auto m = veltkampSplit(significand * 0x1p-63L, constantTable::splitFactor);
+        const auto m = veltkampSplit(x87Significand(s), constantTable::splitFactor);
         const Extended80 uHead = m.head * r - 1;  // both exact
         const Extended80 uTail = m.tail * r;
         const Extended80 u = uTail + uHead;
@@ -82,7 +82,7 @@ struct LogModulus {
     }
 
     static double of(const SquaredModulus& s, Complex64fc z) {
-        return roundTo<double>(s.nearOne ? nearUnitCircle(z.re, z.im) : 0.5 * lnByTable(s.bits()));
+        return roundTo<double>(s.nearOne ? nearUnitCircle(z.re, z.im) : 0.5 * lnByTable(s.value, s.bits()));
     }
 };
 
