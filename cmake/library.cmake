@@ -36,6 +36,9 @@ if(WIN32)
     # vector kernel's lanes.
     file(GLOB_RECURSE complexSources CONFIGURE_DEPENDS src/complexfunc/*.cpp)
     set_property(SOURCE ${complexSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
+    # The binary64 exponential spills much of a block. Its second scheduling pass, after allocation, may then move
+    # stalled instructions ahead without limit, and it runs faster.
+    set_property(SOURCE src/complexfunc/vector/exp_64fc.cpp APPEND PROPERTY COMPILE_OPTIONS -fsched-stalled-insns=0)
     # So do the kernels below. With eight registers they keep values on the stack however they are scheduled, but
     # scheduled before allocation, the loads of those values and the work that does not wait on them are placed ahead
     # of the operations that do, and their exports run faster in the DLL. In the others (the rounding functions, Sin
@@ -75,6 +78,11 @@ endif()
 # root loads the 80-bit coefficients of its series from memory anew, a slow load apiece; scheduled freely, the
 # coefficients stay on the x87 stack and are copied from there.
 set_property(SOURCE src/complexfunc/kernels/asin_acos.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-sched-pressure)
+# A stage of the complex vector kernels returns a struct of many vectors, which is copied whole into the array of the
+# next stage. Taken apart, its members are stored there directly, and not also to a temporary that nothing reads.
+file(GLOB complexVectorSources CONFIGURE_DEPENDS src/complexfunc/vector/*.cpp)
+set_property(SOURCE ${complexVectorSources} APPEND PROPERTY COMPILE_OPTIONS
+    --param=sra-max-scalarization-size-Ospeed=256)
 # A complex element is one long chain, and how its code falls on the lines of the cache shows in its time. Starting each
 # function on a line of its own keeps that from changing with the code around it.
 file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp)

@@ -2,6 +2,8 @@
 //
 // The real part is computed on the x87 unit, where |z|^2 can neither overflow nor underflow, and the argument in SSE.
 // Neither waits for the other.
+#include <cstring>
+
 #include "complexfunc/tables/vector_ln.h"
 #include "complexfunc/vector/element_paths.h"
 #include "core/midpoint_log.h"
@@ -26,13 +28,13 @@ struct LogModulus {
     };
 
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
-    static Extended80 lnByTable(ExtendedBits s) {
+    // s is positive and normal, and its bits are already in memory.
+    static Extended80 lnByTable(Extended80 s, ExtendedBits bits) {
         constexpr auto& p = MidpointLog::series;
-        const uint64_t significand = s.significand;
-        const Extended80 e = s.signAndExponent - extendedBias;
-        const auto j = static_cast<uint32_t>(significand >> 55) & 255;
+        const Extended80 e = bits.signAndExponent - extendedBias;
+        const auto j = static_cast<uint32_t>(bits.significand >> 55) & 255;
         const Extended80 r = midpointReciprocals[j];
-        const auto m = veltkampSplit(significand * 0x1p-63L, constantTable::splitFactor);
+        const auto m = veltkampSplit(x87Significand(s), constantTable::splitFactor);
         const Extended80 uHead = m.head * r - 1;  // both exact
         const Extended80 uTail = m.tail * r;
         const Extended80 u = uTail + uHead;
@@ -62,18 +64,25 @@ struct LogModulus {
         return seriesInHalves(d, constantTable::nearOneSeries);
     }
 
+    // The sum is kept as a value and its bits are read in a later stage, when its store is long done.
     struct SquaredModulus {
-        ExtendedBits bits;
+        Extended80 value;
         bool nearOne;
+
+        [[nodiscard]] ExtendedBits bits() const {
+            ExtendedBits bits{};
+            std::memcpy(&bits, &value, 10);
+            return bits;
+        }
     };
 
     static SquaredModulus squared(Complex64fc z) {
         const Extended80 s = square(toExtended(z.re)) + square(toExtended(z.im));
-        return {bitsOf(s), magnitude(1 - s) < constantTable::nearOneThreshold};
+        return {s, magnitude(1 - s) < constantTable::nearOneThreshold};
     }
 
     static double of(const SquaredModulus& s, Complex64fc z) {
-        return roundTo<double>(s.nearOne ? nearUnitCircle(z.re, z.im) : 0.5 * lnByTable(s.bits));
+        return roundTo<double>(s.nearOne ? nearUnitCircle(z.re, z.im) : 0.5 * lnByTable(s.value, s.bits()));
     }
 };
 
