@@ -77,5 +77,5 @@ endif()
 set_property(SOURCE src/complexfunc/kernels/asin_acos.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-sched-pressure)
 # A complex element is one long chain, and how its code falls on the lines of the cache shows in its time. Starting each
 # function on a line of its own keeps that from changing with the code around it.
-file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp)
+file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp)
 set_property(SOURCE ${lineAlignedSources} APPEND PROPERTY COMPILE_OPTIONS -falign-functions=64)
