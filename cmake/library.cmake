@@ -59,6 +59,9 @@ if(WIN32)
     # The inverse hyperbolic tangent forms a quotient and then its logarithm. Scheduled freely, not to the pressure, it
     # runs faster still, for all the values that this puts on the stack.
     set_property(SOURCE src/explog/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns)
+    # Each entry of the complex inverse tangents inlines a kernel of a quotient, a logarithm and two angles. Left in
+    # the order of their source until the registers are allocated, these entries run faster.
+    set_property(SOURCE src/complexfunc/kernels/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-schedule-insns)
     add_custom_command(TARGET qvxen POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND}
         -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} "-DOBJECTS=$<TARGET_OBJECTS:qvxen_objects>"
         -DDLL=$<TARGET_FILE_NAME:qvxen> -DLIBRARY=$<TARGET_LINKER_FILE:qvxen>
