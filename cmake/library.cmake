@@ -62,6 +62,9 @@ if(WIN32)
     # The inverse hyperbolic tangent forms a quotient and then its logarithm. Scheduled freely, not to the pressure, it
     # runs faster still, for all the values that this puts on the stack.
     set_property(SOURCE src/explog/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns)
+    # Each entry of the complex inverse tangents inlines a kernel of a quotient, a logarithm and two angles. Left in
+    # the order of their source until the registers are allocated, these entries run faster.
+    set_property(SOURCE src/complexfunc/kernels/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-schedule-insns)
     add_custom_command(TARGET qvxen POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND}
         -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} "-DOBJECTS=$<TARGET_OBJECTS:qvxen_objects>"
         -DDLL=$<TARGET_FILE_NAME:qvxen> -DLIBRARY=$<TARGET_LINKER_FILE:qvxen>
@@ -85,5 +88,5 @@ set_property(SOURCE ${complexVectorSources} APPEND PROPERTY COMPILE_OPTIONS
     --param=sra-max-scalarization-size-Ospeed=256)
 # A complex element is one long chain, and how its code falls on the lines of the cache shows in its time. Starting each
 # function on a line of its own keeps that from changing with the code around it.
-file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp src/complexfunc/entries/*.cpp)
+file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp)
 set_property(SOURCE ${lineAlignedSources} APPEND PROPERTY COMPILE_OPTIONS -falign-functions=64)

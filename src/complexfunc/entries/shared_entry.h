@@ -1,5 +1,6 @@
 // The complex families that have no vector kernel. Every element goes through a scalar kernel that is as accurate as
-// the highest class, so the three classes of a family are three names of one entry point.
+// the highest class, so the three classes of a family are three names of one entry point. The entry points are defined
+// in the files of their kernels.
 #pragma once
 
 #include "complexfunc/kernels/kernels.h"

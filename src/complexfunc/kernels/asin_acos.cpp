@@ -3,6 +3,7 @@
 // A point p + iq of the first quadrant lies on an ellipse with the foci -1 and +1 and the major half axis A. Then
 //     asin(p + iq) = asin(p/A) + i acosh A    and    acos(p + iq) = acos(p/A) - i acosh A.
 // Where p/A or A is close to 1, A - p and A - 1 are formed as sums that cannot cancel.
+#include "complexfunc/entries/shared_entry.h"
 #include "complexfunc/kernels/parts.h"
 
 namespace qvx::complexfunc {
@@ -134,6 +135,58 @@ Complex64fc upperAcosh(double x, double y) {
         Complex64fc{loadableCopySign(rounded(ellipse.acoshOfAxis(sum)), x), loadableCopySign(angle, y)});
 }
 
-Complex64fc complexAsin(double x, double y) { return circularTwin(complexAsinh, x, y); }
+Complex64fc complexAsin(double x, double y) { return circularTwin<complexAsinh>(x, y); }
 
 }  // namespace qvx::complexfunc
+
+// The entry points, beside the kernels so that the 32-bit build can inline them in its loops.
+using namespace qvx;
+using namespace qvx::complexfunc;
+
+Status QVX_CALL qvxsAsinh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexAsinh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAsinh_32fc_A11, qvxsAsinh_32fc_A24, 12);
+QVX_ALIAS(qvxsAsinh_32fc_A21, qvxsAsinh_32fc_A24, 12);
+
+Status QVX_CALL qvxsAsinh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexAsinh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAsinh_64fc_A26, qvxsAsinh_64fc_A53, 12);
+QVX_ALIAS(qvxsAsinh_64fc_A50, qvxsAsinh_64fc_A53, 12);
+
+Status QVX_CALL qvxsAcosh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexAcosh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAcosh_32fc_A11, qvxsAcosh_32fc_A24, 12);
+QVX_ALIAS(qvxsAcosh_32fc_A21, qvxsAcosh_32fc_A24, 12);
+
+Status QVX_CALL qvxsAcosh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexAcosh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAcosh_64fc_A26, qvxsAcosh_64fc_A53, 12);
+QVX_ALIAS(qvxsAcosh_64fc_A50, qvxsAcosh_64fc_A53, 12);
+
+Status QVX_CALL qvxsAsin_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexAsin>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAsin_32fc_A11, qvxsAsin_32fc_A24, 12);
+QVX_ALIAS(qvxsAsin_32fc_A21, qvxsAsin_32fc_A24, 12);
+
+Status QVX_CALL qvxsAsin_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexAsin>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAsin_64fc_A26, qvxsAsin_64fc_A53, 12);
+QVX_ALIAS(qvxsAsin_64fc_A50, qvxsAsin_64fc_A53, 12);
+
+Status QVX_CALL qvxsAcos_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexAcos>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAcos_32fc_A11, qvxsAcos_32fc_A24, 12);
+QVX_ALIAS(qvxsAcos_32fc_A21, qvxsAcos_32fc_A24, 12);
+
+Status QVX_CALL qvxsAcos_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexAcos>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAcos_64fc_A26, qvxsAcos_64fc_A53, 12);
+QVX_ALIAS(qvxsAcos_64fc_A50, qvxsAcos_64fc_A53, 12);

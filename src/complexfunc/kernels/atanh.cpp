@@ -1,4 +1,5 @@
 // atanh z = ln(|1 + z|^2 / |1 - z|^2) / 4 + i atan2(2y, 1 - |z|^2) / 2, and atan z = -i atanh(iz).
+#include "complexfunc/entries/shared_entry.h"
 #include "complexfunc/kernels/parts.h"
 
 namespace qvx::complexfunc {
@@ -47,6 +48,34 @@ double rightAngleToward(double y) { return copySign(inexact(halfPi64), y); }
     return signalIfSubnormal(Complex64fc{rounded(realPart(toExtended(x), toExtended(y))), im});
 }
 
-Complex64fc complexAtan(double x, double y) { return circularTwin(complexAtanh, x, y); }
+Complex64fc complexAtan(double x, double y) { return circularTwin<complexAtanh>(x, y); }
 
 }  // namespace qvx::complexfunc
+
+// The entry points, beside the kernels so that the 32-bit build can inline them in its loops.
+using namespace qvx;
+using namespace qvx::complexfunc;
+
+Status QVX_CALL qvxsAtanh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexAtanh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAtanh_32fc_A11, qvxsAtanh_32fc_A24, 12);
+QVX_ALIAS(qvxsAtanh_32fc_A21, qvxsAtanh_32fc_A24, 12);
+
+Status QVX_CALL qvxsAtanh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexAtanh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAtanh_64fc_A26, qvxsAtanh_64fc_A53, 12);
+QVX_ALIAS(qvxsAtanh_64fc_A50, qvxsAtanh_64fc_A53, 12);
+
+Status QVX_CALL qvxsAtan_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexAtan>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAtan_32fc_A11, qvxsAtan_32fc_A24, 12);
+QVX_ALIAS(qvxsAtan_32fc_A21, qvxsAtan_32fc_A24, 12);
+
+Status QVX_CALL qvxsAtan_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexAtan>>(source, destination, count);
+}
+QVX_ALIAS(qvxsAtan_64fc_A26, qvxsAtan_64fc_A53, 12);
+QVX_ALIAS(qvxsAtan_64fc_A50, qvxsAtan_64fc_A53, 12);

@@ -36,7 +36,8 @@ inline double inexact(double constant) {
 inline double negated(double x) { return isNaN(x) ? x : loadableNegation(x); }
 
 // -i f(iz), which turns sinh, tanh and their inverses into their circular twins.
-inline Complex64fc circularTwin(ScalarComplexKernel& hyperbolic, double x, double y) {
+template <ScalarComplexKernel& hyperbolic>
+Complex64fc circularTwin(double x, double y) {
     const auto [u, v] = hyperbolic(negated(y), x);
     return {v, negated(u)};
 }

@@ -1,5 +1,6 @@
 // cosh z = cosh x cos y + i sinh x sin y  and  sinh z = sinh x cos y + i cosh x sin y,
 // and from them cos z = cosh(iz) and sin z = -i sinh(iz).
+#include "complexfunc/entries/shared_entry.h"
 #include "complexfunc/kernels/parts.h"
 
 namespace qvx::complexfunc {
@@ -78,6 +79,58 @@ Complex64fc ordinarySinh(double x, double y) {
 }
 
 Complex64fc complexCos(double x, double y) { return complexCosh(negated(y), x); }
-Complex64fc complexSin(double x, double y) { return circularTwin(complexSinh, x, y); }
+Complex64fc complexSin(double x, double y) { return circularTwin<complexSinh>(x, y); }
 
 }  // namespace qvx::complexfunc
+
+// The entry points, beside the kernels so that the 32-bit build can inline them in its loops.
+using namespace qvx;
+using namespace qvx::complexfunc;
+
+Status QVX_CALL qvxsSinh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexSinh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsSinh_32fc_A11, qvxsSinh_32fc_A24, 12);
+QVX_ALIAS(qvxsSinh_32fc_A21, qvxsSinh_32fc_A24, 12);
+
+Status QVX_CALL qvxsSinh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexSinh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsSinh_64fc_A26, qvxsSinh_64fc_A53, 12);
+QVX_ALIAS(qvxsSinh_64fc_A50, qvxsSinh_64fc_A53, 12);
+
+Status QVX_CALL qvxsCosh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexCosh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsCosh_32fc_A11, qvxsCosh_32fc_A24, 12);
+QVX_ALIAS(qvxsCosh_32fc_A21, qvxsCosh_32fc_A24, 12);
+
+Status QVX_CALL qvxsCosh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexCosh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsCosh_64fc_A26, qvxsCosh_64fc_A53, 12);
+QVX_ALIAS(qvxsCosh_64fc_A50, qvxsCosh_64fc_A53, 12);
+
+Status QVX_CALL qvxsSin_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexSin>>(source, destination, count);
+}
+QVX_ALIAS(qvxsSin_32fc_A11, qvxsSin_32fc_A24, 12);
+QVX_ALIAS(qvxsSin_32fc_A21, qvxsSin_32fc_A24, 12);
+
+Status QVX_CALL qvxsSin_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexSin>>(source, destination, count);
+}
+QVX_ALIAS(qvxsSin_64fc_A26, qvxsSin_64fc_A53, 12);
+QVX_ALIAS(qvxsSin_64fc_A50, qvxsSin_64fc_A53, 12);
+
+Status QVX_CALL qvxsCos_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexCos>>(source, destination, count);
+}
+QVX_ALIAS(qvxsCos_32fc_A11, qvxsCos_32fc_A24, 12);
+QVX_ALIAS(qvxsCos_32fc_A21, qvxsCos_32fc_A24, 12);
+
+Status QVX_CALL qvxsCos_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexCos>>(source, destination, count);
+}
+QVX_ALIAS(qvxsCos_64fc_A26, qvxsCos_64fc_A53, 12);
+QVX_ALIAS(qvxsCos_64fc_A50, qvxsCos_64fc_A53, 12);

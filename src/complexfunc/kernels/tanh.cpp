@@ -1,5 +1,6 @@
 // tanh z = (sinh x cosh x + i sin y cos y) / (sinh^2 x + cos^2 y), whose denominator cannot cancel,
 // and tan z = -i tanh(iz).
+#include "complexfunc/entries/shared_entry.h"
 #include "complexfunc/kernels/parts.h"
 
 namespace qvx::complexfunc {
@@ -48,6 +49,34 @@ Complex64fc tanhOfLarge(double x, double y) {
     return signalIfSubnormal(rounded((sinh * cosh) / denominator, (cosine * sine) / denominator));
 }
 
-Complex64fc complexTan(double x, double y) { return circularTwin(complexTanh, x, y); }
+Complex64fc complexTan(double x, double y) { return circularTwin<complexTanh>(x, y); }
 
 }  // namespace qvx::complexfunc
+
+// The entry points, beside the kernels so that the 32-bit build can inline them in its loops.
+using namespace qvx;
+using namespace qvx::complexfunc;
+
+Status QVX_CALL qvxsTanh_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexTanh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsTanh_32fc_A11, qvxsTanh_32fc_A24, 12);
+QVX_ALIAS(qvxsTanh_32fc_A21, qvxsTanh_32fc_A24, 12);
+
+Status QVX_CALL qvxsTanh_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexTanh>>(source, destination, count);
+}
+QVX_ALIAS(qvxsTanh_64fc_A26, qvxsTanh_64fc_A53, 12);
+QVX_ALIAS(qvxsTanh_64fc_A50, qvxsTanh_64fc_A53, 12);
+
+Status QVX_CALL qvxsTan_32fc_A24(const Complex32fc* source, Complex32fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex32fc, complexTan>>(source, destination, count);
+}
+QVX_ALIAS(qvxsTan_32fc_A11, qvxsTan_32fc_A24, 12);
+QVX_ALIAS(qvxsTan_32fc_A21, qvxsTan_32fc_A24, 12);
+
+Status QVX_CALL qvxsTan_64fc_A53(const Complex64fc* source, Complex64fc* destination, int count) {
+    return runKernel<FunctionEntry<Complex64fc, complexTan>>(source, destination, count);
+}
+QVX_ALIAS(qvxsTan_64fc_A26, qvxsTan_64fc_A53, 12);
+QVX_ALIAS(qvxsTan_64fc_A50, qvxsTan_64fc_A53, 12);
