@@ -66,6 +66,20 @@ private:
     Extended80 axis;
 };
 
+// Both parts finite and nonzero. The 32-bit build reads the upper words, and a lower word only where the upper one
+// leaves the answer open, rather than forming each 64-bit test in a pair of registers.
+bool bothOrdinary(double x, double y) {
+#ifdef __x86_64__
+    return isFiniteNonzero(x) && isFiniteNonzero(y);
+#else
+    const auto ordinary = [](double v) {
+        const uint32_t upper = highWord(v) & 0x7FFFFFFF;
+        return upper - 1 < highWord(infinity<double>) - 1 || (upper == 0 && lowWord(v) != 0);
+    };
+    return ordinary(x) && ordinary(y);
+#endif
+}
+
 double realAcosh(double x) { return rounded(acoshExt(absDoubleExt(x))); }
 
 // acosh(x + i|y|), where a part is zero or infinite and none is a NaN.
@@ -80,7 +94,7 @@ double realAcosh(double x) { return rounded(acoshExt(absDoubleExt(x))); }
 
 // acosh(x + i|y|), for parts that are not NaNs. Both its parts are positive or zero.
 Complex64fc upperAcosh(double x, double y) {
-    if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return signalIfSubnormal(upperAcoshAtLimit(x, y));
+    if (!bothOrdinary(x, y)) return signalIfSubnormal(upperAcoshAtLimit(x, y));
     Ellipse ellipse(x, y);
     const Extended80 sum = ellipse.sumOfAxes();
     const Extended80 angle = ellipse.acosOfRatio();
@@ -127,7 +141,7 @@ Complex64fc upperAcosh(double x, double y) {
 
 // asinh z is asin with the parts of both the argument and the result exchanged.
 [[gnu::flatten]] Complex64fc complexAsinh(double x, double y) {
-    if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return signalIfSubnormal(specialAsinh(x, y));
+    if (!bothOrdinary(x, y)) return signalIfSubnormal(specialAsinh(x, y));
     Ellipse ellipse(y, x);
     const Extended80 sum = ellipse.sumOfAxes();
     const double angle = rounded(ellipse.asinOfRatio());
