@@ -7,8 +7,8 @@
 namespace qvx::complexfunc {
 namespace {
 
-// The product rounded to binary64 and loaded back. The unit stores it and loads it from where it lies: held as a double,
-// the value would be copied through an SSE register on its way.
+// The product rounded to binary64 and loaded back. The unit stores it and loads it from where it lies: held as a
+// double, the value would be copied through an SSE register on its way.
 Extended80 roundedProduct(double first, double second) {
     Extended80 product = toExtended(first) * toExtended(second);
     double stored;
