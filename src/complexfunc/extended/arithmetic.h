@@ -26,10 +26,10 @@ inline constexpr int zeroOrSubnormalBinade = -extendedBias;
 inline constexpr int nonFiniteBinade = extendedBias + 1;
 
 // The sign, the exponent and the first 16 bits of the significand: 0x3FFF8000 for 1.
-inline uint32_t keyOf(Extended80 x) {
-    const ExtendedBits bits = bitsOf(x);
+inline uint32_t keyOf(ExtendedBits bits) {
     return uint32_t{bits.signAndExponent} << 16 | static_cast<uint32_t>(bits.significand >> 48);
 }
+inline uint32_t keyOf(Extended80 x) { return keyOf(bitsOf(x)); }
 
 inline bool isZeroExt(Extended80 x) { return bitsOf(x).significand == 0; }
 inline bool isSubnormalExt(Extended80 x) { return binadeOf(x) == zeroOrSubnormalBinade && !isZeroExt(x); }

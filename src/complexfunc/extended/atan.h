@@ -174,11 +174,14 @@ inline Extended80 atanExt(Extended80 x) {
     return isNaNExt(x) ? quiet(x) : atanOfLarge(magnitude(x)) * signFactor(x);
 }
 
+// The bits of each coordinate are stored once, for both its binade and its sign.
 inline Extended80 atan2Ext(Extended80 y, Extended80 x) {
-    const int xBinade = binadeOf(x);
-    const bool left = signBit(x);
-    const int yBinade = binadeOf(y);
-    const bool below = signBit(y);
+    const uint16_t xSignAndExponent = bitsOf(x).signAndExponent;
+    const uint16_t ySignAndExponent = bitsOf(y).signAndExponent;
+    const int xBinade = (xSignAndExponent & 0x7FFF) - extendedBias;
+    const bool left = xSignAndExponent > 0x7FFF;
+    const int yBinade = (ySignAndExponent & 0x7FFF) - extendedBias;
+    const bool below = ySignAndExponent > 0x7FFF;
     if (isExtreme(xBinade) || isExtreme(yBinade)) return atan2OfExtreme(y, x);
     return angleOf(magnitude(y), magnitude(x), left, distance(xBinade, yBinade)) * minusOneIf(below);
 }

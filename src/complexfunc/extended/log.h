@@ -92,10 +92,12 @@ inline ExtendedPair onePlus(Extended80 x) {
     return {head, tail + 1};
 }
 
+// The bits of x are stored once, for the bands and for the table step.
 inline Extended80 logExt(Extended80 x) {
-    const uint16_t signAndExponent = bitsOf(x).signAndExponent;
-    if (signAndExponent == 0 || signAndExponent >= 0x7FFF) return specialLog(x);
-    return within(keyOf(x), constantTable::nearOne) ? logNearOne(x) : logByTable(x);
+    const ExtendedBits bits = bitsOf(x);
+    if (bits.signAndExponent == 0 || bits.signAndExponent >= 0x7FFF) return specialLog(x);
+    if (within(keyOf(bits), constantTable::nearOne)) return logNearOne(x);
+    return LogTableCore::ofScaled<-31>(x, bits, 0);
 }
 
 [[gnu::noinline, gnu::flatten]] inline Extended80 log1pExt(Extended80 x) {

@@ -26,17 +26,22 @@ public:
 
     // ln y, for a y whose head is as short.
     static Extended80 ofSum(ExtendedPair y, const Table& logarithms = logValueTable) {
-        const Extended80 rounded = sumOf(y);
-        const int k = binadeOf(rounded);
+        const ExtendedBits bits = bitsOf(sumOf(y));
+        const int k = (bits.signAndExponent & 0x7FFF) - extendedBias;
         const Extended80 scale = powerOfTwoExt(-k);
-        return of({y.head * scale, y.tail * scale}, bitsOf(rounded).significand, k, logarithms);
+        return of({y.head * scale, y.tail * scale}, bits.significand, k, logarithms);
     }
 
     // ln(2^shift y), for a positive normal y whose significand is split at 2^Place.
     template <int Place>
     static Extended80 ofScaled(Extended80 y, int shift, const Table& logarithms = logValueTable) {
-        const uint64_t significand = bitsOf(y).significand;
-        return of(splitAtPlace<Place>(inBinadeOf(y, significand, 0)), significand, binadeOf(y) + shift, logarithms);
+        return ofScaled<Place>(y, bitsOf(y), shift, logarithms);
+    }
+    // The same, given the bits of y.
+    template <int Place>
+    static Extended80 ofScaled(Extended80 y, ExtendedBits bits, int shift, const Table& logarithms = logValueTable) {
+        const int k = (bits.signAndExponent & 0x7FFF) - extendedBias + shift;
+        return of(splitAtPlace<Place>(inBinadeOf(y, bits.significand, 0)), bits.significand, k, logarithms);
     }
 
 private:

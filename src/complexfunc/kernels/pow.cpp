@@ -7,8 +7,13 @@
 namespace qvx::complexfunc {
 namespace {
 
+// The product rounded to binary64 and loaded back. The unit stores it and loads it from where it lies: held as a
+// double, the value would be copied through an SSE register on its way.
 Extended80 roundedProduct(double first, double second) {
-    return toExtended(rounded(toExtended(first) * toExtended(second)));
+    Extended80 product = toExtended(first) * toExtended(second);
+    double stored;
+    asm volatile("fstpl %1\n\tfldl %1" : "+t"(product), "=m"(stored));
+    return product;
 }
 
 }  // namespace
@@ -19,6 +24,26 @@ Extended80 roundedProduct(double first, double second) {
                                rounded(roundedProduct(c, angle) + roundedProduct(d, logModulus)));
 }
 
+// On i686 a binary32 element is widened on the unit, into memory, where the inlined kernel reads the bits and the
+// values of its parts as it reads a binary64 element from the caller's array. Widened in SSE registers, the parts would
+// be copied to memory all the same, and at more cost. The bits and the flags are those of `widenComplex32fc`.
+template <class Element>
+struct PowerEntryWidenedOnUnit : PowerEntry<Element> {
+    static Complex64fc widened(Element z) {
+        if constexpr (std::same_as<Element, Complex32fc> && sizeof(void*) == 4) {
+            return {throughX87<double>(z.re), throughX87<double>(z.im)};
+        } else {
+            return PowerEntry<Element>::widened(z);
+        }
+    }
+
+    static Element elementPath(Element base, Element exponent) {
+        const auto [a, b] = widened(base);
+        const auto [c, d] = widened(exponent);
+        return PowerEntryWidenedOnUnit::narrowed(complexPow(a, b, c, d));
+    }
+};
+
 }  // namespace qvx::complexfunc
 
 // The entry points, beside the kernels so that the 32-bit build can inline them in its loops.
@@ -27,7 +52,7 @@ using namespace qvx::complexfunc;
 
 Status QVX_CALL qvxsPow_32fc_A24(const Complex32fc* base, const Complex32fc* exponent, Complex32fc* destination,
                                  int count) {
-    return runKernel<PowerEntry<Complex32fc>>(base, exponent, destination, count);
+    return runKernel<PowerEntryWidenedOnUnit<Complex32fc>>(base, exponent, destination, count);
 }
 QVX_ALIAS(qvxsPow_32fc_A11, qvxsPow_32fc_A24, 16);
 QVX_ALIAS(qvxsPow_32fc_A21, qvxsPow_32fc_A24, 16);
@@ -41,7 +66,7 @@ QVX_ALIAS(qvxsPow_64fc_A50, qvxsPow_64fc_A53, 16);
 
 Status QVX_CALL qvxsPowx_32fc_A24(const Complex32fc* source, Complex32fc exponent, Complex32fc* destination,
                                   int count) {
-    return runKernel<PowerEntry<Complex32fc>>(source, exponent, destination, count);
+    return runKernel<PowerEntryWidenedOnUnit<Complex32fc>>(source, exponent, destination, count);
 }
 QVX_ALIAS(qvxsPowx_32fc_A11, qvxsPowx_32fc_A24, 20);
 QVX_ALIAS(qvxsPowx_32fc_A21, qvxsPowx_32fc_A24, 20);
