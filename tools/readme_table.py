@@ -37,10 +37,13 @@ def main():
         dll, dll_ratio, shared, shared_ratio = speed[export][5:9]
         table.append(f"| `{export}` | {accuracy[export][1]} | {dll} | {dll_ratio} | {shared} | {shared_ratio} |")
 
-    introduction = first - 2
-    readme[introduction] = (f"Measured on {processor}, in calls of 2048 elements,\n"
-                            "against a loop over the C library's function in a program of the same width:")
+    # The paragraph before the table, whole, however many lines it had.
+    introduction = first - 1
+    while introduction > 0 and readme[introduction - 1].strip():
+        introduction -= 1
     readme[first:last] = table
+    readme[introduction:first - 1] = [f"Measured on {processor}, in calls of 2048 elements,",
+                                      "against a loop over the C library's function in a program of the same width:"]
     (ROOT / "README.md").write_text("\n".join(readme) + "\n")
 
 
