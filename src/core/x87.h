@@ -152,8 +152,11 @@ inline ExtendedBits bitsOf(Extended80 x) {
     asm("fstpt %0" : "=m"(bits) : "t"(x) : "st");
     return {bits.significand, bits.signAndExponent};
 }
-inline int exponentField(Extended80 x) { return bitsOf(x).signAndExponent & 0x7FFF; }
-inline bool signBit(Extended80 x) { return bitsOf(x).signAndExponent > 0x7FFF; }
+// Where the bits are at hand already, from them: each bitsOf stores the value again.
+inline int exponentField(ExtendedBits bits) { return bits.signAndExponent & 0x7FFF; }
+inline bool signBit(ExtendedBits bits) { return bits.signAndExponent > 0x7FFF; }
+inline int exponentField(Extended80 x) { return exponentField(bitsOf(x)); }
+inline bool signBit(Extended80 x) { return signBit(bitsOf(x)); }
 inline Extended80 magnitude(Extended80 x) { return __builtin_fabsl(x); }
 
 // ---- Operations whose second operand stays in memory

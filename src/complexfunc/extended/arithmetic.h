@@ -21,7 +21,8 @@ inline Extended80 absDoubleExt(double x) { return magnitude(toExtended(x)); }
 inline constexpr uint64_t integerBit = uint64_t{1} << 63;
 
 // The e with 2^e <= |x| < 2^(e + 1), or one of the two values below. The functions choose their formulas by it.
-inline int binadeOf(Extended80 x) { return exponentField(x) - extendedBias; }
+inline int binadeOf(ExtendedBits bits) { return exponentField(bits) - extendedBias; }
+inline int binadeOf(Extended80 x) { return binadeOf(bitsOf(x)); }
 inline constexpr int zeroOrSubnormalBinade = -extendedBias;
 inline constexpr int nonFiniteBinade = extendedBias + 1;
 

@@ -27,7 +27,7 @@ public:
     // ln y, for a y whose head is as short.
     static Extended80 ofSum(ExtendedPair y, const Table& logarithms = logValueTable) {
         const ExtendedBits bits = bitsOf(sumOf(y));
-        const int k = (bits.signAndExponent & 0x7FFF) - extendedBias;
+        const int k = binadeOf(bits);
         const Extended80 scale = powerOfTwoExt(-k);
         return of({y.head * scale, y.tail * scale}, bits.significand, k, logarithms);
     }
@@ -40,7 +40,7 @@ public:
     // The same, given the bits of y.
     template <int Place>
     static Extended80 ofScaled(Extended80 y, ExtendedBits bits, int shift, const Table& logarithms = logValueTable) {
-        const int k = (bits.signAndExponent & 0x7FFF) - extendedBias + shift;
+        const int k = binadeOf(bits) + shift;
         return of(splitAtPlace<Place>(inBinadeOf(y, bits.significand, 0)), bits.significand, k, logarithms);
     }
 
