@@ -77,10 +77,11 @@ else()
     target_link_options(qvxen PRIVATE LINKER:--version-script,${CMAKE_CURRENT_LIST_DIR}/exports.map)
 endif()
 
-# The inverse sines and cosines take three or four square roots of an element. Scheduled to the register pressure, each
-# root loads the 80-bit coefficients of its series from memory anew, a slow load apiece; scheduled freely, the
-# coefficients stay on the x87 stack and are copied from there.
-set_property(SOURCE src/complexfunc/kernels/asin_acos.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-sched-pressure)
+# The inverse sines and cosines take three or four square roots of an element, and long series. Scheduled before the
+# registers are allocated, the coefficients of the series are formed early, each from its two binary64 parts, and then
+# stored to the stack and loaded again as 80-bit values; left in the order of their source, each is formed where it is
+# used.
+set_property(SOURCE src/complexfunc/kernels/asin_acos.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-schedule-insns)
 # A stage of the complex vector kernels returns a struct of many vectors, which is copied whole into the array of the
 # next stage. Taken apart, its members are stored there directly, and not also to a temporary that nothing reads.
 file(GLOB complexVectorSources CONFIGURE_DEPENDS src/complexfunc/vector/*.cpp)

@@ -12,8 +12,15 @@ V square(V x) {
 
 // ---- Polynomials
 
+// Coefficients that are read from where they are kept, each when it is used, and not copied.
+template <class T>
+concept ReadInPlace = requires {
+    requires T::readInPlace;
+};
+
 template <class T, int Degree>
 struct Polynomial {
+    static constexpr int degree = Degree;
     T coefficients[Degree + 1];  // the constant term first
 
     constexpr const T& operator[](int power) const { return coefficients[power]; }
@@ -28,11 +35,20 @@ constexpr Polynomial<T, sizeof...(Higher)> polynomial(T constantTerm, Higher... 
 
 // (... (c_n * x + c_(n-1)) * x + ...) * x + c_0
 template <class V, class T, int Degree>
-[[gnu::always_inline]] inline V horner(V x, const Polynomial<T, Degree>& p) {
+requires(!ReadInPlace<T>) [[gnu::always_inline]] inline V horner(V x, const Polynomial<T, Degree>& p) {
     V sum = p[Degree];
     unrolled<Degree>([&](int step) { sum = sum * x + p[Degree - 1 - step]; });
     return sum;
 }
+
+// Some of the coefficients of a polynomial, read where it keeps them.
+template <class T, int Degree, int Stride>
+struct PolynomialTerms {
+    static constexpr int degree = Degree;
+    const T* constantTerm;
+
+    constexpr const T& operator[](int power) const { return constantTerm[power * Stride]; }
+};
 
 // The polynomial made of Count coefficients of p: those of the powers First, First + Stride, ...
 template <int First, int Count, int Stride = 1, class T, int Degree>
@@ -41,6 +57,12 @@ constexpr Polynomial<T, Count - 1> termsOf(const Polynomial<T, Degree>& p) {
     Polynomial<T, Count - 1> terms{};
     unrolled<Count>([&](int i) { terms.coefficients[i] = p[First + i * Stride]; });
     return terms;
+}
+template <int First, int Count, int Stride = 1, class T, int Degree>
+requires ReadInPlace<T>
+constexpr PolynomialTerms<T, Count - 1, Stride> termsOf(const Polynomial<T, Degree>& p) {
+    static_assert(First + (Count - 1) * Stride <= Degree);
+    return {&p.coefficients[First]};
 }
 
 // p(x) = evenTerms(p)(x^2) + x * oddTerms(p)(x^2)

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/bits.h"
+#include "core/formula.h"
 
 namespace qvx {
 
@@ -101,6 +102,9 @@ consteval Extended80 extendedFromBits(uint16_t signAndExponent, uint64_t signifi
 // value again. That is exact under the 64-bit precision in which the extended paths run, and only there: under 53-bit
 // precision the sum would round back to the head.
 struct ExtendedConstant {
+    // Copied, the volatile tails would have to be copied in memory: a polynomial's terms are read where they are kept.
+    static constexpr bool readInPlace = true;
+
     // Not constexpr: a constant expression that reaches it fails, and names it.
     static void notAnExactSumOfTwoBinary64() {}
 
@@ -132,13 +136,33 @@ struct ExtendedConstant {
     // arithmetic that could come first, and spill more. Where the tail is known to be zero, the head is an ordinary
     // constant, loaded as binary64 or narrower.
     //
-    // A polynomial of these is larger to the inliner than one of Extended80 values: see that its evaluation is inlined.
+    // A polynomial of these is larger to the inliner than one of Extended80 values: see that its evaluation is inlined,
+    // as horner below is.
     [[gnu::always_inline]] constexpr operator Extended80() const {  // NOLINT(google-explicit-constructor): a value
         if (std::is_constant_evaluated()) return value();
         if (__builtin_constant_p(tail) && tail == 0) return head;
         return Extended80{head} + *static_cast<const volatile double*>(&tail);
     }
 };
+
+// A polynomial of such constants.
+template <std::same_as<Extended80>... Higher>
+consteval Polynomial<ExtendedConstant, sizeof...(Higher)> extendedPolynomial(Extended80 constantTerm,
+                                                                             Higher... higher) {
+    return {{constantTerm, higher...}};
+}
+
+// Horner's rule, in the same order as for any other polynomial. A step of it costs the inliner more than one with an
+// 80-bit load, and steps left to a function of their own would pass the sum through memory: they are written out in
+// place.
+template <class P>
+requires std::same_as<std::remove_cvref_t<decltype(std::declval<P>()[0])>, ExtendedConstant>
+[[gnu::always_inline]] inline Extended80 horner(Extended80 x, const P& p) {
+    Extended80 sum = p[P::degree];
+#pragma GCC unroll 32
+    for (int power = P::degree - 1; power >= 0; --power) sum = sum * x + p[power];
+    return sum;
+}
 
 struct ExtendedBits {
     uint64_t significand;  // with its integer bit

@@ -70,9 +70,9 @@ struct SinhA53 : BySplitHalves<SinhA53> {
         static constexpr double smallLimitBesideSmall = 0x3FCFACFD00000000_f64;
         static constexpr double tinyLimit = 0x3FA1EB8500000000_f64;  // 0.035
         // The Taylor series of (sinh a - a) / a^3, in a^2.
-        static constexpr auto tinySeries =
-            polynomial(extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FF8, 0x8888888888888889),
-                       extendedFromBits(0x3FF2, 0xD00D00D00D00D00D));
+        static constexpr auto tinySeries = extendedPolynomial(extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAAAAB),
+                                                              extendedFromBits(0x3FF8, 0x8888888888888889),
+                                                              extendedFromBits(0x3FF2, 0xD00D00D00D00D00D));
     };
 
     static double sinhSmallExtended(double a) {

@@ -55,7 +55,7 @@ std::vector<Extended80> arguments() {
         const int count = binade >= -8 && binade <= 5 ? 3000 : 200;
         for (int i = 0; i < count; ++i) xs.push_back(drawInBinade(random, binade));
     }
-    for (const Extended80 centre : {1.0L, -1.0L, piExt / 2, piExt, 100001 * piExt / 2}) {
+    for (const Extended80 centre : {1.0L, -1.0L, halfPiExt.value(), piExt.value(), 100001 * piExt.value() / 2}) {
         for (int i = 0; i < 64 * 100; ++i) xs.push_back(centre + drawInBinade(random, -1 - i % 64));
     }
     for (int binade = -16445; binade <= 16383; binade += 7) xs.push_back(drawInBinade(random, binade));

@@ -8,7 +8,9 @@ namespace qvx::complexfunc {
 
 using ExtendedPair = HeadTail<Extended80>;
 
-inline constexpr Extended80 piExt = extendedFromBits(0x4000, 0xC90FDAA22168C235);
+inline constexpr ExtendedConstant piExt = extendedFromBits(0x4000, 0xC90FDAA22168C235);
+inline constexpr ExtendedConstant halfPiExt = piExt.value() / 2;
+inline constexpr ExtendedConstant quarterPiExt = piExt.value() / 4;
 
 // A function with two results orders its sums differently, and may differ from the single ones in the last bit.
 using SineAndCosine = qvx::SineAndCosine<Extended80>;

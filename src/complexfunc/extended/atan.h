@@ -11,7 +11,7 @@ namespace qvx::complexfunc {
 namespace arctangent {
 
 struct constantTable {
-    static constexpr Extended80 threeQuartersPi = extendedFromBits(0x4000, 0x96CBE3F9990E91A8);
+    static constexpr ExtendedConstant threeQuartersPi = extendedFromBits(0x4000, 0x96CBE3F9990E91A8);
 
     // Indices in atanAngleTable.
     static constexpr int stepsPerOctant = 128;
@@ -25,11 +25,11 @@ struct constantTable {
 
     // atan q / q - 1 in powers of q^2, for |q| below 2^-7, 2^-11 and 2^-15
     static constexpr auto fourTerms =
-        polynomial(extendedFromBits(0xBFFD, 0xAAAAAAAAAAAAAA90), extendedFromBits(0x3FFC, 0xCCCCCCCCCC9BA8E3),
-                   extendedFromBits(0xBFFC, 0x9249247C9586E873), extendedFromBits(0x3FFB, 0xE38521D9D93223AC));
+        extendedPolynomial(extendedFromBits(0xBFFD, 0xAAAAAAAAAAAAAA90), extendedFromBits(0x3FFC, 0xCCCCCCCCCC9BA8E3),
+                           extendedFromBits(0xBFFC, 0x9249247C9586E873), extendedFromBits(0x3FFB, 0xE38521D9D93223AC));
     static constexpr auto twoTerms =
-        polynomial(extendedFromBits(0xBFFD, 0xAAAAAAAAAAAA5CAB), extendedFromBits(0x3FFC, 0xCCCCCBBA83A9592E));
-    static constexpr Extended80 oneTerm = extendedFromBits(0xBFFD, 0xAAAAAAAAA2AAAAAB);
+        extendedPolynomial(extendedFromBits(0xBFFD, 0xAAAAAAAAAAAA5CAB), extendedFromBits(0x3FFC, 0xCCCCCBBA83A9592E));
+    static constexpr ExtendedConstant oneTerm = extendedFromBits(0xBFFD, 0xAAAAAAAAA2AAAAAB);
 };
 
 // atan q - q, by each of the three.
@@ -73,7 +73,7 @@ inline Extended80 atanOfModerate(Extended80 a) {
 // pi/2 + atan(-1/a)
 inline Extended80 atanOfLarge(Extended80 a) {
     const int binade = binadeOf(a);
-    if (binade >= 65) return inexactExt(piExt / 2);
+    if (binade >= 65) return inexactExt(halfPiExt);
     const Extended80 q = -1 / a;
     const Extended80 angle = binade < 15 ? q + excessByTwoTerms(q) : binade < 25 ? q + excessByOneTerm(q) : q;
     return plusTableAngle(angle, constantTable::rightAngle);
@@ -114,7 +114,7 @@ inline Extended80 angleNearZero(Extended80 u, Extended80 v) {
     if (binadesApart <= -seriesFromBinade) {
         return axis == 0 ? angleNearZero(u, v) : plusTableAngle(minusOneIf(falling) * atanOfSmall(u / v), axis);
     }
-    if (axis != 0) return inexactExt(axis == constantTable::rightAngle ? piExt / 2 : piExt);
+    if (axis != 0) return inexactExt(axis == constantTable::rightAngle ? halfPiExt : piExt);
     const Extended80 q = u / v;
     keepFlagsOf(binadeOf(q) == zeroOrSubnormalBinade ? underflowExt() : inexactExt(1));
     return q;
@@ -139,9 +139,9 @@ inline Extended80 limitAngle(Extended80 y, Extended80 x) {
     if (isSubnormalExt(x) || isSubnormalExt(y)) signalDenormalOperand();
     const bool infiniteX = binadeOf(x) == nonFiniteBinade;
     const bool infiniteY = binadeOf(y) == nonFiniteBinade;
-    if (infiniteX && infiniteY) return inexactExt(signBit(x) ? constantTable::threeQuartersPi : piExt / 4);
+    if (infiniteX && infiniteY) return inexactExt(signBit(x) ? constantTable::threeQuartersPi : quarterPiExt);
     if (infiniteX || isZeroExt(y)) return signBit(x) ? inexactExt(piExt) : 0;
-    return inexactExt(piExt / 2);
+    return inexactExt(halfPiExt);
 }
 
 inline int distance(int first, int second) { return first < second ? second - first : first - second; }

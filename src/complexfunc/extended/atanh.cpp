@@ -10,19 +10,20 @@ struct constantTable {
     static constexpr LongSeries<11> belowQuarter{
         .firstHead = 1365.0 / 4096,
         .secondHead = 819.0 / 4096,
-        .rest = polynomial(extendedFromBits(0x3FF1, 0xAAAAAAAAAAAAA85D), extendedFromBits(0x3FF0, 0xCCCCCCCCCCD91231),
-                           extendedFromBits(0x3FFC, 0x924924924923A689), extendedFromBits(0x3FFB, 0xE38E38E38F6F2BD7),
-                           extendedFromBits(0x3FFB, 0xBA2E8BA26C10FBD1), extendedFromBits(0x3FFB, 0x9D89D8BE20131B39),
-                           extendedFromBits(0x3FFB, 0x888882C89F673CA2), extendedFromBits(0x3FFA, 0xF0F2559E1C27AC5C),
-                           extendedFromBits(0x3FFA, 0xD7768B6EF27933B4), extendedFromBits(0x3FFA, 0xC4B4D8B7D8AC035B),
-                           extendedFromBits(0x3FFA, 0xA2F3033683474AF2), extendedFromBits(0x3FFA, 0xF19FC1302505C9A7))};
+        .rest = extendedPolynomial(
+            extendedFromBits(0x3FF1, 0xAAAAAAAAAAAAA85D), extendedFromBits(0x3FF0, 0xCCCCCCCCCCD91231),
+            extendedFromBits(0x3FFC, 0x924924924923A689), extendedFromBits(0x3FFB, 0xE38E38E38F6F2BD7),
+            extendedFromBits(0x3FFB, 0xBA2E8BA26C10FBD1), extendedFromBits(0x3FFB, 0x9D89D8BE20131B39),
+            extendedFromBits(0x3FFB, 0x888882C89F673CA2), extendedFromBits(0x3FFA, 0xF0F2559E1C27AC5C),
+            extendedFromBits(0x3FFA, 0xD7768B6EF27933B4), extendedFromBits(0x3FFA, 0xC4B4D8B7D8AC035B),
+            extendedFromBits(0x3FFA, 0xA2F3033683474AF2), extendedFromBits(0x3FFA, 0xF19FC1302505C9A7))};
     // s(z) / z, for |x| below 2^-7, 2^-12 and 2^-18
     static constexpr auto fourTerms =
-        polynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAA6), extendedFromBits(0x3FFC, 0xCCCCCCCCCCDF148A),
-                   extendedFromBits(0x3FFC, 0x92492485866528C7), extendedFromBits(0x3FFB, 0xE39580AFC2E762A5));
+        extendedPolynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAA6), extendedFromBits(0x3FFC, 0xCCCCCCCCCCDF148A),
+                           extendedFromBits(0x3FFC, 0x92492485866528C7), extendedFromBits(0x3FFB, 0xE39580AFC2E762A5));
     static constexpr auto twoTerms =
-        polynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAA8164), extendedFromBits(0x3FFC, 0xCCCCCDA8715FE46E));
-    static constexpr Extended80 oneTerm = extendedFromBits(0x3FFD, 0xAAAAAAAAB112AAAB);
+        extendedPolynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAA8164), extendedFromBits(0x3FFC, 0xCCCCCDA8715FE46E));
+    static constexpr ExtendedConstant oneTerm = extendedFromBits(0x3FFD, 0xAAAAAAAAB112AAAB);
 };
 
 // 1 + v exactly, with a head of 16 bits.

@@ -7,24 +7,24 @@ namespace qvx::complexfunc {
 namespace exponential {
 
 struct constantTable {
-    static constexpr Extended80 overflowsFrom = extendedFromBits(0x400C, 0xB17217F7D1CF79AC);   // 16384 ln 2
-    static constexpr Extended80 zeroFrom = -extendedFromBits(0x400C, 0xB220C44769C201E8);       // -16447 ln 2
-    static constexpr Extended80 subnormalBelow = extendedFromBits(0xC00C, 0xB16C8C671210EB2F);  // -16382 ln 2
+    static constexpr ExtendedConstant overflowsFrom = extendedFromBits(0x400C, 0xB17217F7D1CF79AC);   // 16384 ln 2
+    static constexpr ExtendedConstant zeroFrom = -extendedFromBits(0x400C, 0xB220C44769C201E8);       // -16447 ln 2
+    static constexpr ExtendedConstant subnormalBelow = extendedFromBits(0xC00C, 0xB16C8C671210EB2F);  // -16382 ln 2
     // Below this step a result has lost so many bits that a second rounding does no harm.
     static constexpr int lastCarefulStep = -4196735;
 
     // (e^x - 1 - x) / x^2, for |x| below 2^-5, 2^-11, 2^-18 and 2^-26
     static constexpr auto eightTerms =
-        polynomial(extendedFromBits(0x3FFE, 0x8000000000000000), extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAAAAB),
-                   extendedFromBits(0x3FFA, 0xAAAAAAAAAAAAF4A4), extendedFromBits(0x3FF8, 0x888888888888D282),
-                   extendedFromBits(0x3FF5, 0xB60B60B55270F231), extendedFromBits(0x3FF2, 0xD00D00CF285A5521),
-                   extendedFromBits(0x3FEF, 0xD00E28B5D143466B), extendedFromBits(0x3FEC, 0xB8F02A2A5CBBD47A));
+        extendedPolynomial(extendedFromBits(0x3FFE, 0x8000000000000000), extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAAAAB),
+                           extendedFromBits(0x3FFA, 0xAAAAAAAAAAAAF4A4), extendedFromBits(0x3FF8, 0x888888888888D282),
+                           extendedFromBits(0x3FF5, 0xB60B60B55270F231), extendedFromBits(0x3FF2, 0xD00D00CF285A5521),
+                           extendedFromBits(0x3FEF, 0xD00E28B5D143466B), extendedFromBits(0x3FEC, 0xB8F02A2A5CBBD47A));
     static constexpr auto fourTerms =
-        polynomial(extendedFromBits(0x3FFD, 0xFFFFFFFFFFFFFE94), extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAA90B),
-                   extendedFromBits(0x3FFA, 0xAAAAAAC16C16C2EE), extendedFromBits(0x3FF8, 0x8888889C09C09C28));
+        extendedPolynomial(extendedFromBits(0x3FFD, 0xFFFFFFFFFFFFFE94), extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAA90B),
+                           extendedFromBits(0x3FFA, 0xAAAAAAC16C16C2EE), extendedFromBits(0x3FF8, 0x8888889C09C09C28));
     static constexpr auto twoTerms =
-        polynomial(extendedFromBits(0x3FFE, 0x8000000000555555), extendedFromBits(0x3FFC, 0xAAAAAAAAAB333333));
-    static constexpr Extended80 oneTerm = extendedFromBits(0x3FFE, 0x8000000000000001);
+        extendedPolynomial(extendedFromBits(0x3FFE, 0x8000000000555555), extendedFromBits(0x3FFC, 0xAAAAAAAAAB333333));
+    static constexpr ExtendedConstant oneTerm = extendedFromBits(0x3FFE, 0x8000000000000001);
 };
 
 [[gnu::noinline, gnu::flatten]] inline Extended80 expNearZero(Extended80 x) {

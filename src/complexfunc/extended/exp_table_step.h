@@ -14,10 +14,10 @@ public:
         static constexpr double stepsPerUnit = 0x40771547652B82FE_f64;                           // 256 / ln 2
         static constexpr HeadTail<double> step{0x3F662E42FF000000_f64, 0xBD4718432A1B0E26_f64};  // ln 2 / 256
         // (e^r - 1 - r) / r^2
-        static constexpr auto series =
-            polynomial(extendedFromBits(0x3FFE, 0x8000000000000000), extendedFromBits(0x3FFC, 0xAAAAAAAAAAA0293E),
-                       extendedFromBits(0x3FFA, 0xAAAAAAAAAAA0E910), extendedFromBits(0x3FF8, 0x88888B443E6BDC82),
-                       extendedFromBits(0x3FF5, 0xB60B6439B9331BC1));
+        static constexpr auto series = extendedPolynomial(
+            extendedFromBits(0x3FFE, 0x8000000000000000), extendedFromBits(0x3FFC, 0xAAAAAAAAAAA0293E),
+            extendedFromBits(0x3FFA, 0xAAAAAAAAAAA0E910), extendedFromBits(0x3FF8, 0x88888B443E6BDC82),
+            extendedFromBits(0x3FF5, 0xB60B6439B9331BC1));
     };
 
     explicit ExpTableStep(Extended80 w) {

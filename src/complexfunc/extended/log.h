@@ -15,31 +15,31 @@ struct constantTable {
 
     // (ln(1 + t) - t + t^2/2 - thirdHead t^3) / t^2, fitted for each function's range
     static constexpr auto logRest =
-        polynomial(extendedFromBits(0xBFB4, 0x9F28EA2D2DF7E646), extendedFromBits(0x3FF1, 0xAAAAAAAAAAAAADC6),
-                   extendedFromBits(0xBFFC, 0xFFFFFFFFFFFFFFEA), extendedFromBits(0x3FFC, 0xCCCCCCCCCCCCC236),
-                   extendedFromBits(0xBFFC, 0xAAAAAAAAAAAB8F55), extendedFromBits(0x3FFC, 0x9249249249A4A0C4),
-                   extendedFromBits(0xBFFB, 0xFFFFFFFFFF0A3715), extendedFromBits(0x3FFB, 0xE38E38DDBC1754F0),
-                   extendedFromBits(0xBFFB, 0xCCCCCC8103D7E06E), extendedFromBits(0x3FFB, 0xBA2E9A1CE811D305),
-                   extendedFromBits(0xBFFB, 0xAAAC2BCE12338B18), extendedFromBits(0x3FFB, 0x9D86222D7A648AC4),
-                   extendedFromBits(0xBFFB, 0x9033450A5189D630), extendedFromBits(0x3FFA, 0xDA3EB73F2509BDB7));
+        extendedPolynomial(extendedFromBits(0xBFB4, 0x9F28EA2D2DF7E646), extendedFromBits(0x3FF1, 0xAAAAAAAAAAAAADC6),
+                           extendedFromBits(0xBFFC, 0xFFFFFFFFFFFFFFEA), extendedFromBits(0x3FFC, 0xCCCCCCCCCCCCC236),
+                           extendedFromBits(0xBFFC, 0xAAAAAAAAAAAB8F55), extendedFromBits(0x3FFC, 0x9249249249A4A0C4),
+                           extendedFromBits(0xBFFB, 0xFFFFFFFFFF0A3715), extendedFromBits(0x3FFB, 0xE38E38DDBC1754F0),
+                           extendedFromBits(0xBFFB, 0xCCCCCC8103D7E06E), extendedFromBits(0x3FFB, 0xBA2E9A1CE811D305),
+                           extendedFromBits(0xBFFB, 0xAAAC2BCE12338B18), extendedFromBits(0x3FFB, 0x9D86222D7A648AC4),
+                           extendedFromBits(0xBFFB, 0x9033450A5189D630), extendedFromBits(0x3FFA, 0xDA3EB73F2509BDB7));
     static constexpr auto log1pRest =
-        polynomial(extendedFromBits(0xBFB8, 0xF3556BEDF347381B), extendedFromBits(0x3FF1, 0xAAAAAAAAAAAAAE0B),
-                   extendedFromBits(0xBFFC, 0xFFFFFFFFFFFFFDC8), extendedFromBits(0x3FFC, 0xCCCCCCCCCCCCC4DB),
-                   extendedFromBits(0xBFFC, 0xAAAAAAAAAAC29AA6), extendedFromBits(0x3FFC, 0x92492492495E3D85),
-                   extendedFromBits(0xBFFB, 0xFFFFFFFF1C24EE70), extendedFromBits(0x3FFB, 0xE38E38E1EEF728D6),
-                   extendedFromBits(0xBFFB, 0xCCCCCEF9579EE1AB), extendedFromBits(0x3FFB, 0xBA2E8ED53DD41B7C),
-                   extendedFromBits(0xBFFB, 0xAAA7D30EB78F432A), extendedFromBits(0x3FFB, 0x9D8655962E9BF835),
-                   extendedFromBits(0xBFFB, 0x942CF1C706A18E69), extendedFromBits(0x3FFB, 0x8A8D17883EEBFFAE));
+        extendedPolynomial(extendedFromBits(0xBFB8, 0xF3556BEDF347381B), extendedFromBits(0x3FF1, 0xAAAAAAAAAAAAAE0B),
+                           extendedFromBits(0xBFFC, 0xFFFFFFFFFFFFFDC8), extendedFromBits(0x3FFC, 0xCCCCCCCCCCCCC4DB),
+                           extendedFromBits(0xBFFC, 0xAAAAAAAAAAC29AA6), extendedFromBits(0x3FFC, 0x92492492495E3D85),
+                           extendedFromBits(0xBFFB, 0xFFFFFFFF1C24EE70), extendedFromBits(0x3FFB, 0xE38E38E1EEF728D6),
+                           extendedFromBits(0xBFFB, 0xCCCCCEF9579EE1AB), extendedFromBits(0x3FFB, 0xBA2E8ED53DD41B7C),
+                           extendedFromBits(0xBFFB, 0xAAA7D30EB78F432A), extendedFromBits(0x3FFB, 0x9D8655962E9BF835),
+                           extendedFromBits(0xBFFB, 0x942CF1C706A18E69), extendedFromBits(0x3FFB, 0x8A8D17883EEBFFAE));
 
     // (ln(1 + t) - t) / t^2: very near one, and for |t| below 2^-14 and 2^-25
     static constexpr auto logFourTerms =
-        polynomial(extendedFromBits(0xBFFE, 0x8000000000000000), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAC1552),
-                   extendedFromBits(0xBFFC, 0xFFFFFFFFC004AE8A), extendedFromBits(0x3FFC, 0xCCCACCD25F7EF9AA));
+        extendedPolynomial(extendedFromBits(0xBFFE, 0x8000000000000000), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAC1552),
+                           extendedFromBits(0xBFFC, 0xFFFFFFFFC004AE8A), extendedFromBits(0x3FFC, 0xCCCACCD25F7EF9AA));
     static constexpr auto log1pFourTerms =
-        polynomial(extendedFromBits(0xBFFD, 0xFFFFFFFFFFFFFFE5), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAA6F),
-                   extendedFromBits(0xBFFD, 0x80000006AAAAAAA0), extendedFromBits(0x3FFC, 0xCCCCCCDCCD38EDD5));
+        extendedPolynomial(extendedFromBits(0xBFFD, 0xFFFFFFFFFFFFFFE5), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAA6F),
+                           extendedFromBits(0xBFFD, 0x80000006AAAAAAA0), extendedFromBits(0x3FFC, 0xCCCCCCDCCD38EDD5));
     static constexpr auto log1pTwoTerms =
-        polynomial(extendedFromBits(0xBFFE, 0x8000000000001000), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAD111));
+        extendedPolynomial(extendedFromBits(0xBFFE, 0x8000000000001000), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAD111));
 };
 
 inline bool within(uint32_t key, const uint32_t (&range)[2]) { return key - range[0] <= range[1] - range[0]; }

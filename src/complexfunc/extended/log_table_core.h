@@ -49,10 +49,10 @@ private:
         // The head has 29 bits, so its product with any exponent is exact.
         static constexpr HeadTail<double> ln2{0x3FE62E42FF000000_f64, 0xBDC718432A1B0E26_f64};
         // (ln(1 + s) - s) / s^2
-        static constexpr auto series =
-            polynomial(extendedFromBits(0xBFFE, 0x8000000000000041), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAABEA),
-                       extendedFromBits(0xBFFC, 0xFFFFFFFFEFE6E52E), extendedFromBits(0x3FFC, 0xCCCCCCCCB4796149),
-                       extendedFromBits(0xBFFC, 0xAAAAFBDE6BC3DEDD), extendedFromBits(0x3FFC, 0x92497ECBBF12A224));
+        static constexpr auto series = extendedPolynomial(
+            extendedFromBits(0xBFFE, 0x8000000000000041), extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAABEA),
+            extendedFromBits(0xBFFC, 0xFFFFFFFFEFE6E52E), extendedFromBits(0x3FFC, 0xCCCCCCCCB4796149),
+            extendedFromBits(0xBFFC, 0xAAAAFBDE6BC3DEDD), extendedFromBits(0x3FFC, 0x92497ECBBF12A224));
     };
 };
 

@@ -6,23 +6,19 @@
 namespace qvx::complexfunc {
 
 template <int Degree>
-using ExtendedPolynomial = Polynomial<Extended80, Degree>;
+using ExtendedPolynomial = Polynomial<ExtendedConstant, Degree>;
 
 // z p(z) by Horner's rule.
-template <int Degree>
-Extended80 inOneChain(Extended80 z, const ExtendedPolynomial<Degree>& p) {
-    return horner(z, p) * z;
-}
+inline Extended80 inOneChain(Extended80 z, const auto& p) { return horner(z, p) * z; }
 
 // seriesInHalves, where z^2 is known better than as the rounded square.
-template <int Degree>
-Extended80 inTwoChains(Extended80 z, Extended80 zSquared, const ExtendedPolynomial<Degree>& p) {
+inline Extended80 inTwoChains(Extended80 z, Extended80 zSquared, const auto& p) {
     return horner(zSquared, evenTerms(p)) * z + horner(zSquared, oddTerms(p)) * zSquared;
 }
 
 // A function near zero, as x (1 + s(x^2)) or as 1 + s(x^2). Each band of |x| has its own fit of s(z) / z.
 struct ShortSeries {
-    Extended80 oneTerm;
+    ExtendedConstant oneTerm;
     ExtendedPolynomial<1> twoTerms;
     ExtendedPolynomial<3> fourTerms;
     int twoTermsFromBinade;

@@ -14,36 +14,38 @@ struct constantTable {
     static constexpr LongSeries<8> sine{
         .firstHead = extendedFromBits(0xBFFC, 0xAAA0000000000000),
         .secondHead = extendedFromBits(0x3FF8, 0x8800000000000000),
-        .rest = polynomial(extendedFromBits(0xBFF0, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FF0, 0x8888888888888884),
-                           extendedFromBits(0xBFF2, 0xD00D00D00D00CFFB), extendedFromBits(0x3FEC, 0xB8EF1D2AB6397771),
-                           extendedFromBits(0xBFE5, 0xD7322B3FA9C82DF0), extendedFromBits(0x3FDE, 0xB092309CA8E0B798),
-                           extendedFromBits(0xBFD6, 0xD73F9DF8B7A1CEF7), extendedFromBits(0x3FCE, 0xCA949FED3A4F8A69),
-                           extendedFromBits(0xBFC6, 0x967BC63B3FE9053C))};
+        .rest = extendedPolynomial(
+            extendedFromBits(0xBFF0, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FF0, 0x8888888888888884),
+            extendedFromBits(0xBFF2, 0xD00D00D00D00CFFB), extendedFromBits(0x3FEC, 0xB8EF1D2AB6397771),
+            extendedFromBits(0xBFE5, 0xD7322B3FA9C82DF0), extendedFromBits(0x3FDE, 0xB092309CA8E0B798),
+            extendedFromBits(0xBFD6, 0xD73F9DF8B7A1CEF7), extendedFromBits(0x3FCE, 0xCA949FED3A4F8A69),
+            extendedFromBits(0xBFC6, 0x967BC63B3FE9053C))};
     static constexpr LongSeries<8> cosine{
         .firstHead = extendedFromBits(0xBFFE, 0x8000000000000000),
         .secondHead = extendedFromBits(0x3FFA, 0xA800000000000000),
-        .rest = polynomial(extendedFromBits(0x3FB2, 0xABEC40714050C9AF), extendedFromBits(0x3FF4, 0xAAAAAAAAAAAAAAA5),
-                           extendedFromBits(0xBFF5, 0xB60B60B60B60B5DD), extendedFromBits(0x3FEF, 0xD00D00D00D006EDC),
-                           extendedFromBits(0xBFE9, 0x93F27DBBC47E5D08), extendedFromBits(0x3FE2, 0x8F76C77EFC0FC2CA),
-                           extendedFromBits(0xBFDA, 0xC9CBA3A10E36FE20), extendedFromBits(0x3FD2, 0xD73D83472C35360A),
-                           extendedFromBits(0xBFCA, 0xB28DFB9BA5869F05))};
+        .rest = extendedPolynomial(
+            extendedFromBits(0x3FB2, 0xABEC40714050C9AF), extendedFromBits(0x3FF4, 0xAAAAAAAAAAAAAAA5),
+            extendedFromBits(0xBFF5, 0xB60B60B60B60B5DD), extendedFromBits(0x3FEF, 0xD00D00D00D006EDC),
+            extendedFromBits(0xBFE9, 0x93F27DBBC47E5D08), extendedFromBits(0x3FE2, 0x8F76C77EFC0FC2CA),
+            extendedFromBits(0xBFDA, 0xC9CBA3A10E36FE20), extendedFromBits(0x3FD2, 0xD73D83472C35360A),
+            extendedFromBits(0xBFCA, 0xB28DFB9BA5869F05))};
 
     static constexpr ShortSeries smallSine{
         .oneTerm = extendedFromBits(0xBFFC, 0xAAAAAAAAAA884444),
-        .twoTerms =
-            polynomial(extendedFromBits(0xBFFC, 0xAAAAAAAAAAAAA8CA), extendedFromBits(0x3FF8, 0x88888874E04E0633)),
-        .fourTerms =
-            polynomial(extendedFromBits(0xBFFC, 0xAAAAAAAAAAAAAAAA), extendedFromBits(0x3FF8, 0x88888888888830E6),
-                       extendedFromBits(0xBFF2, 0xD00D00CF1CE4A850), extendedFromBits(0x3FEC, 0xB8EE0E12BDEADA13)),
+        .twoTerms = extendedPolynomial(extendedFromBits(0xBFFC, 0xAAAAAAAAAAAAA8CA),
+                                       extendedFromBits(0x3FF8, 0x88888874E04E0633)),
+        .fourTerms = extendedPolynomial(
+            extendedFromBits(0xBFFC, 0xAAAAAAAAAAAAAAAA), extendedFromBits(0x3FF8, 0x88888888888830E6),
+            extendedFromBits(0xBFF2, 0xD00D00CF1CE4A850), extendedFromBits(0x3FEC, 0xB8EE0E12BDEADA13)),
         .twoTermsFromBinade = -19,
         .fourTermsFromBinade = -11};
     static constexpr ShortSeries smallCosine{
         .oneTerm = extendedFromBits(0xBFFD, 0xFFFFFFFFFFAA0000),
-        .twoTerms =
-            polynomial(extendedFromBits(0xBFFD, 0xFFFFFFFFFFFFF96F), extendedFromBits(0x3FFA, 0xAAAAAA884444473E)),
-        .fourTerms =
-            polynomial(extendedFromBits(0xBFFD, 0xFFFFFFFFFFFFFFFF), extendedFromBits(0x3FFA, 0xAAAAAAAAAAA9B9AD),
-                       extendedFromBits(0xBFF5, 0xB60B60B4C13A3733), extendedFromBits(0x3FEF, 0xD00B8C0F465D9116)),
+        .twoTerms = extendedPolynomial(extendedFromBits(0xBFFD, 0xFFFFFFFFFFFFF96F),
+                                       extendedFromBits(0x3FFA, 0xAAAAAA884444473E)),
+        .fourTerms = extendedPolynomial(
+            extendedFromBits(0xBFFD, 0xFFFFFFFFFFFFFFFF), extendedFromBits(0x3FFA, 0xAAAAAAAAAAA9B9AD),
+            extendedFromBits(0xBFF5, 0xB60B60B4C13A3733), extendedFromBits(0x3FEF, 0xD00B8C0F465D9116)),
         .twoTermsFromBinade = -19,
         .fourTermsFromBinade = -11};
 };

@@ -10,39 +10,39 @@ struct constantTable {
     static constexpr int splitFromBinade = -5;
     static constexpr int tableFromBinade = -1;
     static constexpr Extended80 oneSidedFrom = 26.166015625;  // e^-a is below 2^-75 e^a
-    static constexpr Extended80 largestArgument = extendedFromBits(0x400C, 0xB174DDC031AEC0E9);  // 16385 ln 2
+    static constexpr ExtendedConstant largestArgument = extendedFromBits(0x400C, 0xB174DDC031AEC0E9);  // 16385 ln 2
 
     // sinh x = x + x^3 (sixthHead + sinhRest(x^2))
     static constexpr Extended80 sixthHead = extendedFromBits(0x3FFC, 0xAAAA000000000000);
     static constexpr auto sinhRest =
-        polynomial(extendedFromBits(0x3FEC, 0xAAAAAAAAAAAAAA64), extendedFromBits(0x3FF8, 0x8888888888888889),
-                   extendedFromBits(0x3FF2, 0xD00D00D00D00CC9E), extendedFromBits(0x3FEC, 0xB8EF1D2AB642AE79),
-                   extendedFromBits(0x3FE5, 0xD7322B3F8C663D3E), extendedFromBits(0x3FDE, 0xB09230DB5A5128AC),
-                   extendedFromBits(0x3FD6, 0xD73EFE3CA397915D), extendedFromBits(0x3FCE, 0xCB834B6DA4A406B9));
+        extendedPolynomial(extendedFromBits(0x3FEC, 0xAAAAAAAAAAAAAA64), extendedFromBits(0x3FF8, 0x8888888888888889),
+                           extendedFromBits(0x3FF2, 0xD00D00D00D00CC9E), extendedFromBits(0x3FEC, 0xB8EF1D2AB642AE79),
+                           extendedFromBits(0x3FE5, 0xD7322B3F8C663D3E), extendedFromBits(0x3FDE, 0xB09230DB5A5128AC),
+                           extendedFromBits(0x3FD6, 0xD73EFE3CA397915D), extendedFromBits(0x3FCE, 0xCB834B6DA4A406B9));
     // cosh x = 1 + x^2 / 2 + x^4 (twentyFourthHead + coshRest(x^2))
     static constexpr Extended80 twentyFourthHead = extendedFromBits(0x3FFA, 0xAAAA000000000000);
     static constexpr auto coshRest =
-        polynomial(extendedFromBits(0x3FEA, 0xAAAAAAAAAAAB3FAE), extendedFromBits(0x3FF5, 0xB60B60B60B60B42D),
-                   extendedFromBits(0x3FEF, 0xD00D00D00D07750D), extendedFromBits(0x3FE9, 0x93F27DBBB69FD6A6),
-                   extendedFromBits(0x3FE2, 0x8F76C7A664AF780D), extendedFromBits(0x3FDA, 0xC9CB26C901C2C2BA),
-                   extendedFromBits(0x3FD2, 0xD8269151B0870AD8));
+        extendedPolynomial(extendedFromBits(0x3FEA, 0xAAAAAAAAAAAB3FAE), extendedFromBits(0x3FF5, 0xB60B60B60B60B42D),
+                           extendedFromBits(0x3FEF, 0xD00D00D00D07750D), extendedFromBits(0x3FE9, 0x93F27DBBB69FD6A6),
+                           extendedFromBits(0x3FE2, 0x8F76C7A664AF780D), extendedFromBits(0x3FDA, 0xC9CB26C901C2C2BA),
+                           extendedFromBits(0x3FD2, 0xD8269151B0870AD8));
 
     static constexpr ShortSeries smallSinh{
         .oneTerm = extendedFromBits(0x3FFC, 0xAAAAAAAAAD555555),
-        .twoTerms =
-            polynomial(extendedFromBits(0x3FFC, 0xAAAAAAAAAAAA7333), extendedFromBits(0x3FF8, 0x888888EA0EA1072E)),
-        .fourTerms =
-            polynomial(extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FF8, 0x888888888888DC98),
-                       extendedFromBits(0x3FF2, 0xD00D00CF21A11946), extendedFromBits(0x3FEC, 0xB8F02A2A23C7C93B)),
+        .twoTerms = extendedPolynomial(extendedFromBits(0x3FFC, 0xAAAAAAAAAAAA7333),
+                                       extendedFromBits(0x3FF8, 0x888888EA0EA1072E)),
+        .fourTerms = extendedPolynomial(
+            extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FF8, 0x888888888888DC98),
+            extendedFromBits(0x3FF2, 0xD00D00CF21A11946), extendedFromBits(0x3FEC, 0xB8F02A2A23C7C93B)),
         .twoTermsFromBinade = -17,
         .fourTermsFromBinade = -10};
     static constexpr ShortSeries smallCosh{
         .oneTerm = extendedFromBits(0x3FFE, 0x8000000000D55555),
-        .twoTerms =
-            polynomial(extendedFromBits(0x3FFD, 0xFFFFFFFFFFFFF3DE), extendedFromBits(0x3FFA, 0xAAAAAAD55555596E)),
-        .fourTerms =
-            polynomial(extendedFromBits(0x3FFD, 0xFFFFFFFFFFFFFFFB), extendedFromBits(0x3FFA, 0xAAAAAAAAAAAD1B8E),
-                       extendedFromBits(0x3FF5, 0xB60B60B3E37461B8), extendedFromBits(0x3FEF, 0xD00ECF278BD8E035)),
+        .twoTerms = extendedPolynomial(extendedFromBits(0x3FFD, 0xFFFFFFFFFFFFF3DE),
+                                       extendedFromBits(0x3FFA, 0xAAAAAAD55555596E)),
+        .fourTerms = extendedPolynomial(
+            extendedFromBits(0x3FFD, 0xFFFFFFFFFFFFFFFB), extendedFromBits(0x3FFA, 0xAAAAAAAAAAAD1B8E),
+            extendedFromBits(0x3FF5, 0xB60B60B3E37461B8), extendedFromBits(0x3FEF, 0xD00ECF278BD8E035)),
         .twoTermsFromBinade = -18,
         .fourTermsFromBinade = -11};
 };

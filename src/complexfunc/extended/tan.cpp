@@ -12,27 +12,27 @@ namespace qvx::complexfunc {
 namespace {
 
 struct constantTable {
-    static constexpr Extended80 stepsPerRadian = extendedFromBits(0x4003, 0xA2F9836E4E44152A);  // 64 / pi
-    static constexpr HeadTail<double> step{0x3FA921FB54400000_f64, 0x3D80B4611A626331_f64};     // pi / 64
+    static constexpr ExtendedConstant stepsPerRadian = extendedFromBits(0x4003, 0xA2F9836E4E44152A);  // 64 / pi
+    static constexpr HeadTail<double> step{0x3FA921FB54400000_f64, 0x3D80B4611A626331_f64};           // pi / 64
 
     // (tan r - r) / r^3 and (1/r - cot r) / r, in powers of r^2
     static constexpr auto tangent =
-        polynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FFC, 0x88888888888889BC),
-                   extendedFromBits(0x3FFA, 0xDD0DD0DD0D75E827), extendedFromBits(0x3FF9, 0xB327A4464A5BED85),
-                   extendedFromBits(0x3FF8, 0x9136FBF9450380C3), extendedFromBits(0x3FF6, 0xEC1ACDFA377C81F7));
+        extendedPolynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FFC, 0x88888888888889BC),
+                           extendedFromBits(0x3FFA, 0xDD0DD0DD0D75E827), extendedFromBits(0x3FF9, 0xB327A4464A5BED85),
+                           extendedFromBits(0x3FF8, 0x9136FBF9450380C3), extendedFromBits(0x3FF6, 0xEC1ACDFA377C81F7));
     static constexpr auto cotangent =
-        polynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FF9, 0xB60B60B60B60B60C),
-                   extendedFromBits(0x3FF6, 0x8AB355E008AAFD63), extendedFromBits(0x3FF2, 0xDDEBBC99BFAA9234),
-                   extendedFromBits(0x3FEF, 0xB35477029EF47093), extendedFromBits(0x3FEC, 0x915B6CEADEC1E375));
+        extendedPolynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FF9, 0xB60B60B60B60B60C),
+                           extendedFromBits(0x3FF6, 0x8AB355E008AAFD63), extendedFromBits(0x3FF2, 0xDDEBBC99BFAA9234),
+                           extendedFromBits(0x3FEF, 0xB35477029EF47093), extendedFromBits(0x3FEC, 0x915B6CEADEC1E375));
 
     static constexpr int reducedFromBinade = -10;
     static constexpr ShortSeries smallTangent{
         .oneTerm = extendedFromBits(0x3FFD, 0xAAAAAAAAAB333444),
-        .twoTerms =
-            polynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAA736), extendedFromBits(0x3FFC, 0x888888BFCC6B5D1A)),
-        .fourTerms =
-            polynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FFC, 0x8888888888888889),
-                       extendedFromBits(0x3FFA, 0xDD0DD0DD0DA37AD5), extendedFromBits(0x3FF9, 0xB327AD54E4AE415D)),
+        .twoTerms = extendedPolynomial(extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAA736),
+                                       extendedFromBits(0x3FFC, 0x888888BFCC6B5D1A)),
+        .fourTerms = extendedPolynomial(
+            extendedFromBits(0x3FFD, 0xAAAAAAAAAAAAAAAB), extendedFromBits(0x3FFC, 0x8888888888888889),
+            extendedFromBits(0x3FFA, 0xDD0DD0DD0DA37AD5), extendedFromBits(0x3FF9, 0xB327AD54E4AE415D)),
         .twoTermsFromBinade = -19,
         .fourTermsFromBinade = -12};
 };

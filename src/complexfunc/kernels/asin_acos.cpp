@@ -11,8 +11,8 @@ namespace {
 
 struct constantTable {
     // Up to these ratios p/A, the angle is taken from the ratio itself.
-    static constexpr Extended80 acosCrossover = extendedFromBits(0x3FFE, 0xA4467381D7DBF488);  // 0.6417
-    static constexpr Extended80 asinCrossover = extendedFromBits(0x3FFE, 0xE666666666666666);  // 0.9
+    static constexpr ExtendedConstant acosCrossover = extendedFromBits(0x3FFE, 0xA4467381D7DBF488);  // 0.6417
+    static constexpr ExtendedConstant asinCrossover = extendedFromBits(0x3FFE, 0xE666666666666666);  // 0.9
     // Up to this A, the logarithm is taken from A - 1.
     static constexpr double axisCrossover = 1.5;
 };

@@ -6,8 +6,8 @@ namespace qvx::complexfunc {
 namespace {
 
 struct log10Constants {
-    static constexpr Extended80 log10e = extendedFromBits(0x3FFD, 0xDE5BD8A937287195);
-    static constexpr Extended80 rightAngleLog10e = extendedFromBits(0x3FFE, 0xAEA3E26597DD0587);
+    static constexpr ExtendedConstant log10e = extendedFromBits(0x3FFD, 0xDE5BD8A937287195);
+    static constexpr ExtendedConstant rightAngleLog10e = extendedFromBits(0x3FFE, 0xAEA3E26597DD0587);
 };
 
 // The angle of (x, |y|) in right angles, where both parts are zero or one is infinite.

@@ -18,13 +18,13 @@ struct LogModulus {
         static constexpr double splitFactor = 0x1p33 + 1;
 
         // ln(1 + d) / (2 d)
-        static constexpr auto nearOneSeries =
-            polynomial(extendedFromBits(0x3FFE, 0x8000000000000000), extendedFromBits(0xBFFD, 0x800000000000000B),
-                       extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAAAE8), extendedFromBits(0xBFFB, 0xFFFFFFFFFFF1A58D),
-                       extendedFromBits(0x3FFB, 0xCCCCCCCCCCB4815C), extendedFromBits(0xBFFB, 0xAAAAAAAC009C3CC1),
-                       extendedFromBits(0x3FFB, 0x92492494085FDDAC), extendedFromBits(0xBFFA, 0xFFFFE606A2CD66D4),
-                       extendedFromBits(0x3FFA, 0xE38E1BE9E1C9DBD0), extendedFromBits(0xBFFA, 0xCD3B43116CF81B90),
-                       extendedFromBits(0x3FFA, 0xBA9D04EE5DD2E211));
+        static constexpr auto nearOneSeries = extendedPolynomial(
+            extendedFromBits(0x3FFE, 0x8000000000000000), extendedFromBits(0xBFFD, 0x800000000000000B),
+            extendedFromBits(0x3FFC, 0xAAAAAAAAAAAAAAE8), extendedFromBits(0xBFFB, 0xFFFFFFFFFFF1A58D),
+            extendedFromBits(0x3FFB, 0xCCCCCCCCCCB4815C), extendedFromBits(0xBFFB, 0xAAAAAAAC009C3CC1),
+            extendedFromBits(0x3FFB, 0x92492494085FDDAC), extendedFromBits(0xBFFA, 0xFFFFE606A2CD66D4),
+            extendedFromBits(0x3FFA, 0xE38E1BE9E1C9DBD0), extendedFromBits(0xBFFA, 0xCD3B43116CF81B90),
+            extendedFromBits(0x3FFA, 0xBA9D04EE5DD2E211));
     };
 
     // ln s = e ln 2 - ln r + ln(1 + u), with s = 2^e * m, r close to 1/m, and u = m r - 1.
