@@ -62,9 +62,6 @@ if(WIN32)
     # The inverse hyperbolic tangent forms a quotient and then its logarithm. Scheduled freely, not to the pressure, it
     # runs faster still, for all the values that this puts on the stack.
     set_property(SOURCE src/explog/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns)
-    # Each entry of the complex inverse tangents inlines a kernel of a quotient, a logarithm and two angles. Left in
-    # the order of their source until the registers are allocated, these entries run faster.
-    set_property(SOURCE src/complexfunc/kernels/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-schedule-insns)
     add_custom_command(TARGET qvxen POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND}
         -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} "-DOBJECTS=$<TARGET_OBJECTS:qvxen_objects>"
         -DDLL=$<TARGET_FILE_NAME:qvxen> -DLIBRARY=$<TARGET_LINKER_FILE:qvxen>
@@ -82,6 +79,10 @@ endif()
 # stored to the stack and loaded again as 80-bit values; left in the order of their source, each is formed where it is
 # used.
 set_property(SOURCE src/complexfunc/kernels/asin_acos.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-schedule-insns)
+# The same holds, in both builds, for the complex inverse tangents (a quotient, a logarithm and two angles) and for the
+# complex logarithms.
+set_property(SOURCE src/complexfunc/kernels/atanh.cpp src/complexfunc/kernels/log.cpp APPEND PROPERTY COMPILE_OPTIONS
+    -fno-schedule-insns)
 # A stage of the complex vector kernels returns a struct of many vectors, which is copied whole into the array of the
 # next stage. Taken apart, its members are stored there directly, and not also to a temporary that nothing reads.
 file(GLOB complexVectorSources CONFIGURE_DEPENDS src/complexfunc/vector/*.cpp)
