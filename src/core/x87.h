@@ -158,6 +158,7 @@ consteval Polynomial<ExtendedConstant, sizeof...(Higher)> extendedPolynomial(Ext
 template <class P>
 requires std::same_as<std::remove_cvref_t<decltype(std::declval<P>()[0])>, ExtendedConstant>
 [[gnu::always_inline]] inline Extended80 horner(Extended80 x, const P& p) {
+    static_assert(P::degree <= 32, "unrolled below only to that degree");
     Extended80 sum = p[P::degree];
 #pragma GCC unroll 32
     for (int power = P::degree - 1; power >= 0; --power) sum = sum * x + p[power];
