@@ -179,6 +179,13 @@ TEST(ComplexElementary, APartBesideASpecialOneIsReadOnlyWhereTheFormulaNamesIt) 
         amongCopies());
 }
 
+// A subnormal part of a result is stored from SSE, never loaded onto the x87 unit on its way.
+TEST(ComplexElementary, ASubnormalResultRaisesNoX87DenormalFlag) {
+    expectCases("Ln_64fc", {{.arguments = {largest, -2},
+                             .results = {bits(0x40862E42FEFA39EF), bits(0x8008000000000000)},
+                             .x87Absent = denormalFlag}});
+}
+
 // Here |z|^2 - 1 is 2^-122, far below the rounding errors of the two squares.
 TEST(ComplexElementary, Log10KeepsItsAccuracyBesideTheUnitCircle) {
     const Value larger = bits(0x3FEFFFFFFFFFD5C0);

@@ -217,15 +217,19 @@ struct Argument {
                 exponentField(scaled) - exponentBias<double> - (tiny ? constantTable::subnormalShift : 0)};
     }
 
-    [[gnu::noinline]] static double rescaled(Complex64fc z) {
+    // Returned as a vector: a binary64 returned on i686 passes through the x87 unit, whose load of a subnormal raises
+    // the denormal flag.
+    [[gnu::noinline]] static F64x2 rescaled(Complex64fc z) {
         const Normalised y = normalise(z.im);
-        if (isZero(y.significand)) return signBit(z.re) ? copySign(constantTable::pi.head, z.im) : y.significand;
+        if (isZero(y.significand)) {
+            return F64x2(signBit(z.re) ? copySign(constantTable::pi.head, z.im) : y.significand);
+        }
         const Normalised x = normalise(z.re);
-        if (isZero(x.significand)) return copySign(constantTable::halfPi, z.im);
+        if (isZero(x.significand)) return F64x2(copySign(constantTable::halfPi, z.im));
 
         const int gap = y.exponent - x.exponent;
-        if (gap < -constantTable::extremeGap || gap > constantTable::extremeGap) return extremePath(z);
-        return byNode(x.significand, y.significand * powerOfTwo<double>(gap), z);
+        if (gap < -constantTable::extremeGap || gap > constantTable::extremeGap) return F64x2(extremePath(z));
+        return F64x2(byNode(x.significand, y.significand * powerOfTwo<double>(gap), z));
     }
 
     static bool isPlain(double part) {
@@ -233,7 +237,7 @@ struct Argument {
         return field >= constantTable::firstPlainField && field <= constantTable::lastPlainField;
     }
 
-    static double of(Complex64fc z) { return isPlain(z.re) && isPlain(z.im) ? byNode(z.re, z.im, z) : rescaled(z); }
+    static double of(Complex64fc z) { return isPlain(z.re) && isPlain(z.im) ? byNode(z.re, z.im, z) : rescaled(z)[0]; }
 
     static Mask64x2 isPlain(F64x2 part) {
         return wordInRange(highWord(magnitude(part)), constantTable::firstPlainField << 20,
