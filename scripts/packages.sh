@@ -31,6 +31,7 @@ need_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_packages=(cmake ninja-build g++ g++-mingw-w64-i686-win32)
+# LLVM's dlltool writes the DLL's import library in Microsoft's format.
+build_packages=(cmake ninja-build g++ g++-mingw-w64-i686-win32 llvm)
 # Wine runs the Windows client on the processor.
 developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev wine wine32:i386)
