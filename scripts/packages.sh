@@ -33,5 +33,6 @@ need_packages() {
 
 # LLVM's dlltool writes the DLL's import library in Microsoft's format.
 build_packages=(cmake ninja-build g++ g++-mingw-w64-i686-win32 llvm)
-# Wine runs the Windows client on the processor.
-developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev wine wine32:i386)
+# Wine runs the Windows clients on the processor; clang-cl and lld-link build one as Microsoft's tools would.
+developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev wine wine32:i386
+    clang clang-tools lld)
