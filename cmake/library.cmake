@@ -84,6 +84,8 @@ else()
     target_compile_options(qvxen_objects PRIVATE -fschedule-insns -fsched-pressure)
     set_target_properties(qvxen_objects PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
     target_link_options(qvxen PRIVATE LINKER:--version-script,${CMAKE_CURRENT_LIST_DIR}/exports.map)
+    # libqvxen.so.6.0, named libqvxen.so.6 in the programs linked to it, and libqvxen.so for linking.
+    set_target_properties(qvxen PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 endif()
 
 # The inverse sines and cosines take three or four square roots of an element, and long series. Scheduled before the

@@ -16,6 +16,9 @@ build_example() {
 
 build_example "$native" native
 "$work/native-example/example" | grep -F 'exp(1) = 2.71828182845904'
+# The program asks for the name of the major version, which the installation holds beside the name for linking.
+readelf --dynamic "$work/native-example/example" | grep -F 'Shared library: [libqvxen.so.6]'
+test -L "$work/native/lib/libqvxen.so" -a -L "$work/native/lib/libqvxen.so.6"
 
 build_example "$win32" win32 --toolchain "$source/cmake/win32-toolchain.cmake"
 # The program asks the DLL for the plain name, without the decoration that it was linked by.
