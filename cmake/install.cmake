@@ -7,7 +7,11 @@ set(packageDirectory ${CMAKE_INSTALL_LIBDIR}/cmake/qvxen)
 
 install(FILES include/qvxen.h TYPE INCLUDE)
 install(TARGETS qvxen EXPORT qvxen INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(EXPORT qvxen NAMESPACE qvxen:: FILE qvxenConfig.cmake DESTINATION ${packageDirectory})
+install(EXPORT qvxen NAMESPACE qvxen:: FILE qvxenTargets.cmake DESTINATION ${packageDirectory})
+if(WIN32)
+    # Beside MinGW's import library: the DLL's module definition and the import library in Microsoft's format.
+    install(FILES ${PROJECT_BINARY_DIR}/qvxen.def ${PROJECT_BINARY_DIR}/qvxen.lib TYPE LIB)
+endif()
 
 write_basic_package_version_file(qvxenConfigVersion.cmake COMPATIBILITY SameMajorVersion)
-install(FILES ${PROJECT_BINARY_DIR}/qvxenConfigVersion.cmake DESTINATION ${packageDirectory})
+install(FILES cmake/qvxenConfig.cmake ${PROJECT_BINARY_DIR}/qvxenConfigVersion.cmake DESTINATION ${packageDirectory})

@@ -1,5 +1,14 @@
 # The library itself. It is linked against nothing but the compiler's own support routines.
 
+# Finds one of LLVM's tools, under its plain name or, as some systems install them, with the version appended.
+function(find_llvm_program variable name)
+    set(names)
+    foreach(version RANGE 14 30)
+        list(PREPEND names ${name}-${version})
+    endforeach()
+    find_program(${variable} NAMES ${name} ${names} NAMES_PER_DIR REQUIRED)
+endfunction()
+
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER sources EXCLUDE REGEX "/src/core/windows/")
 
@@ -62,16 +71,21 @@ if(WIN32)
     # The inverse hyperbolic tangent forms a quotient and then its logarithm. Scheduled freely, not to the pressure, it
     # runs faster still, for all the values that this puts on the stack.
     set_property(SOURCE src/explog/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns)
+    # The import library in Microsoft's format, for programs built with its tools or with those that take its options.
+    find_llvm_program(QVX_LLVM_DLLTOOL llvm-dlltool)
     add_custom_command(TARGET qvxen POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND}
-        -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} "-DOBJECTS=$<TARGET_OBJECTS:qvxen_objects>"
-        -DDLL=$<TARGET_FILE_NAME:qvxen> -DLIBRARY=$<TARGET_LINKER_FILE:qvxen>
-        -P ${CMAKE_CURRENT_LIST_DIR}/import_library.cmake)
+        -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} -DLLVM_DLLTOOL=${QVX_LLVM_DLLTOOL}
+        "-DOBJECTS=$<TARGET_OBJECTS:qvxen_objects>" -DDLL=$<TARGET_FILE_NAME:qvxen>
+        -DDEFINITIONS=${PROJECT_BINARY_DIR}/qvxen.def -DLIBRARY=$<TARGET_LINKER_FILE:qvxen>
+        -DMICROSOFT_LIBRARY=${PROJECT_BINARY_DIR}/qvxen.lib -P ${CMAKE_CURRENT_LIST_DIR}/import_library.cmake)
 else()
     target_compile_definitions(qvxen_objects PRIVATE "QVX_API=__attribute__((visibility(\"default\")))")
     # With sixteen registers there is room to interleave the groups of a block.
     target_compile_options(qvxen_objects PRIVATE -fschedule-insns -fsched-pressure)
     set_target_properties(qvxen_objects PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden)
     target_link_options(qvxen PRIVATE LINKER:--version-script,${CMAKE_CURRENT_LIST_DIR}/exports.map)
+    # libqvxen.so.6.0, named libqvxen.so.6 in the programs linked to it, and libqvxen.so for linking.
+    set_target_properties(qvxen PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 endif()
 
 # The inverse sines and cosines take three or four square roots of an element, and long series. Scheduled before the

@@ -27,10 +27,20 @@ need_packages() {
             "${as_root[@]}" dpkg --add-architecture "$architecture"
         fi
     done
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another installation may hold the package manager's locks for some minutes: wait for it rather than fail. The
+    # installation waits by itself; the update of the lists cannot, and is tried again.
+    local wait=(-o DPkg::Lock::Timeout=300) attempt
+    for attempt in {1..30}; do
+        "${as_root[@]}" apt-get "${wait[@]}" update -qq && break
+        ((attempt < 30)) || exit 1
+        sleep 10
+    done
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -qq --no-install-recommends \
+        "${missing[@]}"
 }
 
-build_packages=(cmake ninja-build g++ g++-mingw-w64-i686-win32)
-# Wine runs the Windows client on the processor.
-developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev wine wine32:i386)
+# LLVM's dlltool writes the DLL's import library in Microsoft's format.
+build_packages=(cmake ninja-build g++ g++-mingw-w64-i686-win32 llvm)
+# Wine runs the Windows clients on the processor; clang-cl and lld-link build one as Microsoft's tools would.
+developer_packages=("${build_packages[@]}" g++-multilib qemu-user googletest libmpfr-dev libmpc-dev wine wine32:i386
+    clang clang-tools lld)
