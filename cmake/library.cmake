@@ -40,37 +40,6 @@ if(WIN32)
     target_link_options(qvxen PRIVATE -s
         LINKER:--entry,_dllEntry@12,--kill-at,--dynamicbase,--nxcompat,--no-insert-timestamp)
     set(CMAKE_CXX_STANDARD_LIBRARIES "")
-    # Eight registers leave little room to interleave the SSE groups of a block, but the complex functions gain from
-    # the same scheduling as in the 64-bit build: the x87 chains of their scalar kernels, and the two halves of each
-    # vector kernel's lanes.
-    file(GLOB_RECURSE complexSources CONFIGURE_DEPENDS src/complexfunc/*.cpp)
-    set_property(SOURCE ${complexSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
-    # The binary64 exponential spills much of a block. Its second scheduling pass, after allocation, may then move
-    # stalled instructions ahead without limit, and it runs faster.
-    set_property(SOURCE src/complexfunc/vector/exp_64fc.cpp APPEND PROPERTY COMPILE_OPTIONS -fsched-stalled-insns=0)
-    # So do the kernels below. With eight registers they keep values on the stack however they are scheduled, but
-    # scheduled before allocation, the loads of those values and the work that does not wait on them are placed ahead
-    # of the operations that do, and their exports run faster in the DLL. In the others (the rounding functions, Sin
-    # and Cos together, Tanh, Ln, the binary32 exponential) the same scheduling costs more than it saves.
-    set(pressureScheduledSources
-        # Each part of a compensated product is a sum of two split products, four chains that can overlap.
-        src/complexarith/mul_64fc.cpp src/complexarith/div_64fc.cpp
-        # Short loops, whose loads and stores are spread among the arithmetic.
-        src/core/arithmetic.cpp
-        # Scaled sums of squares.
-        src/core/complex_abs.cpp src/power/hypot.cpp
-        # A table lookup beside a polynomial: the entries are gathered while the polynomial is formed.
-        src/explog/exp_64f.cpp src/explog/expm1.cpp src/special/cdf_norm.cpp src/special/erfc_inv.cpp
-        # An estimate refined in a chain, beside the range tests and the scaling.
-        src/power/cbrt.cpp src/power/inv_cbrt.cpp src/power/pow2o3.cpp src/power/pow3o2.cpp src/power/pow_64f.cpp
-        # A reduction, a division and a series on each lane.
-        src/trig/asin.cpp src/trig/acos.cpp src/trig/atan2_64f.cpp
-        # The sine and the cosine polynomial of a reduced argument, two chains that can be interleaved.
-        src/trig/sin_and_cos_32f.cpp src/trig/sin_and_cos_64f.cpp src/trig/tan_32f.cpp)
-    set_property(SOURCE ${pressureScheduledSources} APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns -fsched-pressure)
-    # The inverse hyperbolic tangent forms a quotient and then its logarithm. Scheduled freely, not to the pressure, it
-    # runs faster still, for all the values that this puts on the stack.
-    set_property(SOURCE src/explog/atanh.cpp APPEND PROPERTY COMPILE_OPTIONS -fschedule-insns)
     # The import library in Microsoft's format, for programs built with its tools or with those that take its options.
     find_llvm_program(QVX_LLVM_DLLTOOL llvm-dlltool)
     add_custom_command(TARGET qvxen POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND}
@@ -88,21 +57,5 @@ else()
     set_target_properties(qvxen PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
 endif()
 
-# The inverse sines and cosines take three or four square roots of an element, and long series. Scheduled before the
-# registers are allocated, the coefficients of the series are formed early, each from its two binary64 parts, and then
-# stored to the stack and loaded again as 80-bit values; left in the order of their source, each is formed where it is
-# used.
-set_property(SOURCE src/complexfunc/kernels/asin_acos.cpp APPEND PROPERTY COMPILE_OPTIONS -fno-schedule-insns)
-# The same holds, in both builds, for the complex inverse tangents (a quotient, a logarithm and two angles) and for the
-# complex logarithms.
-set_property(SOURCE src/complexfunc/kernels/atanh.cpp src/complexfunc/kernels/log.cpp APPEND PROPERTY COMPILE_OPTIONS
-    -fno-schedule-insns)
-# A stage of the complex vector kernels returns a struct of many vectors, which is copied whole into the array of the
-# next stage. Taken apart, its members are stored there directly, and not also to a temporary that nothing reads.
-file(GLOB complexVectorSources CONFIGURE_DEPENDS src/complexfunc/vector/*.cpp)
-set_property(SOURCE ${complexVectorSources} APPEND PROPERTY COMPILE_OPTIONS
-    --param=sra-max-scalarization-size-Ospeed=256)
-# A complex element is one long chain, and how its code falls on the lines of the cache shows in its time. Starting each
-# function on a line of its own keeps that from changing with the code around it.
-file(GLOB lineAlignedSources CONFIGURE_DEPENDS src/complexfunc/kernels/*.cpp)
-set_property(SOURCE ${lineAlignedSources} APPEND PROPERTY COMPILE_OPTIONS -falign-functions=64)
+# The options of single sources, each with the gain that it is kept for.
+include(${CMAKE_CURRENT_LIST_DIR}/source_options.cmake)
