@@ -14,6 +14,7 @@
 #pragma once
 
 #include "core/operands.h"
+#include "core/pinned.h"
 #include "core/report.h"
 
 namespace qvx {
@@ -77,18 +78,39 @@ void computeBlock(const Block& block) {
     unrolled<Block::groups>([&](int group) { block.store(group, callWith<Formula>(arguments[group])); });
 }
 
+// Lanes as values that the optimiser knows nothing about.
+template <class V>
+V opaqueLanes(V lanes) {
+    return opaque(lanes);
+}
+template <class V>
+ComplexLanes<V> opaqueLanes(ComplexLanes<V> z) {
+    return {opaque(z.re), opaque(z.im)};
+}
+
+// Called on the arguments of a block once they have passed a test, so that the work which the test lets in begins only
+// there. The optimiser takes the intrinsics for pure functions, and would start a formula before the branch on its
+// test, where it raises flags for a block that goes elsewhere: a maximum with a NaN, a conversion of a subnormal.
+template <class Group, size_t Groups>
+void letPass(std::array<Group, Groups>& arguments) {
+    unrolled<Groups>(
+        [&](int group) { std::apply([](auto&... lanes) { ((lanes = opaqueLanes(lanes)), ...); }, arguments[group]); });
+}
+
 // Computes and stores a block if all its lanes pass the range test, and otherwise stores nothing.
 template <class Kernel, class Block>
 bool tryFastPath(const Block& block) {
     constexpr int groups = Block::groups;
-    const auto arguments = argumentsOf(block);
+    auto arguments = argumentsOf(block);
     const auto fastPath = [&](int group) { return callWith<Kernel::fastPath>(arguments[group]); };
     if constexpr (TestsRangeFirst<Kernel>) {
         const auto inRange = [&](int group) { return callWith<Kernel::blockRangeTest>(arguments[group]); };
         if (!allGroups<groups>(inRange)) return false;
+        letPass(arguments);
         if constexpr (requires { Kernel::furtherRangeTest; }) {
             const auto further = [&](int group) { return callWith<Kernel::furtherRangeTest>(arguments[group]); };
             if (!allGroups<groups>(further)) return false;
+            letPass(arguments);
         }
         unrolled<groups>([&](int group) { block.store(group, fastPath(group)); });
     } else {

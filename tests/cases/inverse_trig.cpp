@@ -107,6 +107,18 @@ TEST(Atan2, EndsOfTheWindow) {
     }
 }
 
+// The windows compare bit patterns, which raises no flag, and a block that fails one goes to the x87 unit before any
+// arithmetic in SSE registers: a maximum of the coordinates would raise invalid for the NaN and denormal for the
+// subnormal. The usual elements of the other block raise inexact.
+TEST(Atan2, ABlockOutsideTheWindowRaisesNoSseFlagOfItsOwn) {
+    const unsigned flags = invalidFlag | denormalFlag;
+    expectCases("Atan2_32f_A(11|24)|Atan2_64f_",
+                {{.arguments = {quietNaN, 1}, .results = {quietNaN}, .sseAbsent = flags},
+                 {.arguments = {1, quietNaN}, .results = {quietNaN}, .sseAbsent = flags},
+                 {.arguments = {leastSubnormal, -1}, .results = {pi}, .sseAbsent = flags},
+                 {.arguments = {1, leastSubnormal}, .results = {pi / 2}, .sseAbsent = flags}});
+}
+
 // Class A26 is far less accurate than the x87 unit, so the route shows in the result.
 TEST(Atan2, Binary64BlocksEndAtAMultipleOf16) {
     const Export& atan2 = exportNamed("Atan2_64f_A26");
