@@ -173,6 +173,10 @@ TEST(ComplexElementary, APartBesideASpecialOneIsReadOnlyWhereTheFormulaNamesIt) 
                  {{inf, leastSubnormal}, {inf, 0}, StatusOk, denormalFlag},
                  {{leastSubnormal, -inf}, {inf, -rightAngle}, StatusOk, denormalFlag}},
                 amongCopies());
+    expectCases("(Acos|Acosh|Asinh)_64fc",
+                {{.arguments = {leastSubnormal, signallingNaN}, .results = {anyNaN, anyNaN}, .x87Absent = denormalFlag},
+                 {.arguments = {quietNaN, leastSubnormal}, .results = {anyNaN, anyNaN}, .x87Absent = denormalFlag}},
+                amongCopies());
     expectCases(
         "Powx?_64fc",
         {{.arguments = {leastSubnormal, quietNaN, 1, 0}, .results = {anyNaN, anyNaN}, .x87Absent = denormalFlag}},

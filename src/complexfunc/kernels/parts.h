@@ -5,6 +5,7 @@
 #include "complexfunc/kernels/kernels.h"
 #include "complexfunc/kernels/narrowing.h"
 #include "core/formula.h"
+#include "core/pinned.h"
 
 namespace qvx::complexfunc {
 
@@ -23,8 +24,12 @@ inline Complex64fc rounded(Extended80 re, Extended80 im) { return {rounded(re), 
 // A NaN made quiet, as the x87 unit does it.
 inline double propagated(double nan) { return rounded(square(toExtended(nan))); }
 
+// first if it is a NaN, and otherwise second, chosen before either reaches the x87 unit: a choice made there would load
+// both, and a subnormal one would raise the denormal flag.
+inline double nanOf(double first, double second) { return opaque(isNaN(first) ? first : second); }
+
 // For an argument with a NaN part: each result part is the NaN in its own place, or else the other one.
-inline Complex64fc bothNaN(double x, double y) { return {propagated(isNaN(x) ? x : y), propagated(isNaN(y) ? y : x)}; }
+inline Complex64fc bothNaN(double x, double y) { return {propagated(nanOf(x, y)), propagated(nanOf(y, x))}; }
 
 // A constant that stands for a value close to it.
 inline double inexact(double constant) {
