@@ -1,13 +1,17 @@
-// Compares the DLL with the shared object, bit for bit: results, statuses and x87 flags.
+// Compares the DLL with the shared object, bit for bit: results, statuses and flags.
 //
 //     compare_builds record SHARD SHARDS | compare_builds_dll replay
 //
-// Both run under emulation, where their estimates and their choice between two NaNs are the same.
+// Both run under emulation, where their estimates and their choice between two NaNs are the same, or both on one
+// processor. The recording has two parts. The first compares the x87 flags other than the denormal flag. The second
+// compares every flag of both units, on the calls where a build could differ unseen: long calls, blocks with one
+// special lane in each position, and arguments whose results have subnormal parts.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 #include "harness/library.h"
 
@@ -16,15 +20,25 @@ namespace {
 
 // Laid out alike in both programs. The elements and their results follow it; a count of 0 ends the stream.
 struct CallHeader {
-    uint32_t exportIndex;
-    uint32_t stateIndex;
-    uint32_t count;
-    int32_t status;
-    uint32_t x87Flags;
+    uint32_t exportIndex = 0;
+    uint32_t stateIndex = 0;
+    uint32_t count = 0;
+    int32_t status = 0;
+    uint32_t x87Flags = 0;
 };
 
-// Whether a subnormal passes through the x87 unit on its way somewhere is up to the compiler.
+// In the first part, the denormal flag is left out.
 unsigned comparableFlags(const Evaluation& evaluation) { return evaluation.state.x87Flags & ~denormalFlag; }
+
+// This header, between the two parts, says that each call after it also carries the SSE register as the call left it,
+// and all of its x87 flags.
+constexpr CallHeader allFlagsFollow{.exportIndex = ~uint32_t{0}};
+
+std::string hex(uint32_t word) {
+    std::ostringstream text;
+    text << std::hex << std::showbase << word;
+    return text.str();
+}
 
 template <class T>
 void write(const T* items, size_t count) {
@@ -36,13 +50,89 @@ bool read(T* items, size_t count) {
     return std::fread(items, sizeof(T), count, stdin) == count;
 }
 
-void recordCall(const Export& function, uint32_t stateIndex, const std::vector<ArgumentBits>& elements) {
+void recordCall(const Export& function, uint32_t stateIndex, const std::vector<ArgumentBits>& elements,
+                bool allFlags = false) {
     const Evaluation evaluation = evaluate(function, elements, callerStates()[stateIndex]);
     const CallHeader header{static_cast<uint32_t>(&function - allExports().data()), stateIndex,
-                            static_cast<uint32_t>(elements.size()), evaluation.status, comparableFlags(evaluation)};
+                            static_cast<uint32_t>(elements.size()), evaluation.status,
+                            allFlags ? evaluation.state.x87Flags : comparableFlags(evaluation)};
     write(&header, 1);
+    if (allFlags) write(&evaluation.state.sse, 1);
     write(elements.data(), elements.size());
     write(evaluation.results.data(), elements.size());
+}
+
+// One part of the kinds that a block test must catch: a quiet or signalling NaN, a subnormal, an infinity or a zero,
+// of either sign.
+constexpr int specialKinds = 5;
+
+uint64_t specialPart(int kind, Random& random, Precision p) {
+    const uint64_t sign = random() & signPattern(p);
+    const uint64_t infinity = encode(p, inf);
+    const uint64_t quietBit = uint64_t{1} << (fractionWidth(p) - 1);
+    const uint64_t fraction = random() % quietBit | 1;
+    switch (kind) {
+        case 0:
+            return sign | infinity | quietBit | fraction;
+        case 1:
+            return sign | infinity | fraction;
+        case 2:
+            return sign | fraction;
+        case 3:
+            return sign | infinity;
+        default:
+            return sign;
+    }
+}
+
+bool hasSubnormalPart(const Export& function, const ResultBits& result) {
+    const Precision p = function.precision;
+    const uint64_t infinity = encode(p, inf);
+    for (int part = 0; part < function.shape().resultParts(); ++part) {
+        const uint64_t magnitude = result[part] & (signPattern(p) - 1);
+        if (magnitude != 0 && (magnitude & infinity) == 0) return true;
+    }
+    return false;
+}
+
+// Up to `wanted` arguments, from the export's regions and hostile ones, whose results have a subnormal part.
+std::vector<ArgumentBits> withSubnormalResults(const Export& function, Random& random, size_t wanted) {
+    std::vector<ArgumentBits> found;
+    for (int round = 0; round < 16 && found.size() < wanted; ++round) {
+        std::vector<ArgumentBits> candidates = function.drawHostile(random, 1000, 2);
+        for (size_t i = 0; i < candidates.size(); i += 2) {
+            const Region& region = function.family->regions[random() % function.family->regions.size()];
+            candidates[i] = function.draw(region, random, 1)[0];
+        }
+        const Evaluation evaluation = evaluate(function, candidates);
+        for (size_t i = 0; i < candidates.size() && found.size() < wanted; ++i) {
+            if (hasSubnormalPart(function, evaluation.results[i])) found.push_back(candidates[i]);
+        }
+    }
+    return found;
+}
+
+// The second part, for one export.
+void recordAllFlags(const Export& function) {
+    Random random(0x5EC0);
+    const auto states = static_cast<uint32_t>(callerStates().size());
+    const int parts = function.shape().sourceArrays() * function.shape().sourceParts;
+    const std::vector<ArgumentBits> subnormalResults = withSubnormalResults(function, random, 48);
+    for (uint32_t state = 0; state < states; ++state) {
+        recordCall(function, state, function.drawHostile(random, 1000, 40), true);
+        // Enough elements for two blocks of eight and a tail, or one block of sixteen.
+        constexpr int count = 19;
+        for (int kind = 0; kind < specialKinds; ++kind) {
+            for (int position = 0; position < count; ++position) {
+                std::vector<ArgumentBits> elements = function.draw(function.family->usual, random, count);
+                const int part = static_cast<int>((position + kind + state) % parts);
+                elements[position][part] = specialPart(kind, random, function.precision);
+                recordCall(function, state, elements, true);
+            }
+        }
+        if (!subnormalResults.empty()) recordCall(function, state, subnormalResults, true);
+    }
+    for (size_t i = 0; i < subnormalResults.size() && i < 16; ++i) recordCall(function, 0, {subnormalResults[i]}, true);
 }
 
 int record(size_t shard, size_t shards) {
@@ -60,6 +150,8 @@ int record(size_t shard, size_t shards) {
             for (const int rarity : {1, 12}) recordCall(function, state, function.drawHostile(random, 53, rarity));
         }
     }
+    write(&allFlagsFollow, 1);
+    for (size_t i = shard; i < exports.size(); i += shards) recordAllFlags(*exports[i]);
     const CallHeader end{};
     write(&end, 1);
     return EXIT_SUCCESS;
@@ -67,9 +159,16 @@ int record(size_t shard, size_t shards) {
 
 int replay() {
     std::set<const Export*> differing;
+    bool allFlags = false;
     CallHeader header{};
     while (read(&header, 1)) {
+        if (header.count == 0 && header.exportIndex == allFlagsFollow.exportIndex) {
+            allFlags = true;
+            continue;
+        }
         if (header.count == 0) return differing.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        uint32_t sse = 0;
+        if (allFlags && !read(&sse, 1)) break;
         std::vector<ArgumentBits> elements(header.count);
         std::vector<ResultBits> expected(header.count);
         if (!read(elements.data(), header.count) || !read(expected.data(), header.count)) break;
@@ -77,7 +176,9 @@ int replay() {
         const Export& function = allExports().at(header.exportIndex);
         const FpState& caller = callerStates().at(header.stateIndex);
         const Evaluation got = evaluate(function, elements, caller);
-        if (got.results == expected && got.status == header.status && comparableFlags(got) == header.x87Flags) continue;
+        const unsigned x87Flags = allFlags ? got.state.x87Flags : comparableFlags(got);
+        const bool sameFlags = x87Flags == header.x87Flags && (!allFlags || got.state.sse == sse);
+        if (got.results == expected && got.status == header.status && sameFlags) continue;
         if (!differing.insert(&function).second) continue;
 
         const size_t i = (std::ranges::mismatch(got.results, expected).in1 - got.results.begin()) % header.count;
@@ -86,8 +187,9 @@ int replay() {
         std::cout << function.name << " under " << caller.describe() << ", element " << i << " of " << header.count
                   << ": " << describe(p, elements[i].data(), function.shape().argumentParts()) << "\n  DLL           "
                   << describe(p, got.results[i].data(), parts) << ", status " << got.status << ", x87 flags "
-                  << comparableFlags(got) << "\n  shared object " << describe(p, expected[i].data(), parts)
-                  << ", status " << header.status << ", x87 flags " << header.x87Flags << '\n';
+                  << x87Flags << (allFlags ? ", SSE " + hex(got.state.sse) : "") << "\n  shared object "
+                  << describe(p, expected[i].data(), parts) << ", status " << header.status << ", x87 flags "
+                  << header.x87Flags << (allFlags ? ", SSE " + hex(sse) : "") << '\n';
     }
     std::cout << "the recording broke off\n";
     return EXIT_FAILURE;
