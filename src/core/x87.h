@@ -31,6 +31,24 @@ T roundTo(Extended80 x) {
     return result;
 }
 
+// x loaded anew from where it lies. Kept on the unit from an earlier use, an 80-bit value may be stored and loaded
+// whole.
+template <Real T>
+Extended80 reloaded(const T& x) {
+    Extended80 loaded;
+    asm volatile("fld%Z1 %1" : "=t"(loaded) : "m"(x));
+    return loaded;
+}
+
+// x rounded to T and loaded back, by the unit from where it stored it. Held as a T, the value would be copied through
+// an SSE register on its way.
+template <Real T>
+Extended80 roundedInPlace(Extended80 x) {
+    T stored;
+    asm volatile("fstp%Z1 %1\n\tfld%Z1 %1" : "+t"(x), "=m"(stored));
+    return x;
+}
+
 // x as a T, by way of the unit: under its rounding mode and with its flags, whatever the SSE modes. Between equal
 // types it changes nothing but a signalling NaN.
 template <Real T>
