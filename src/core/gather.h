@@ -10,7 +10,7 @@ namespace qvx {
 // On x86-64 one general register holds it whole, and the copy is the faster.
 template <class T>
 T loadUnaligned(const void* address) {
-    if constexpr (Real<T> && sizeof(void*) == 4) {
+    if constexpr (Real<T> && is32Bit) {
         using Unaligned [[gnu::aligned(1), gnu::may_alias]] = T;
         return *static_cast<const Unaligned*>(address);
     }

@@ -394,7 +394,7 @@ std::array<Lane, Vec<T>::lanes> lanesInMemory(Vec<T> x) {
 // store. Give it the element as it comes from its array. Other types pass unchanged.
 template <class T>
 T inSseRegister(T x) {
-    if constexpr (std::same_as<T, double> && sizeof(void*) == 4) asm("" : "+x"(x));
+    if constexpr (std::same_as<T, double> && is32Bit) asm("" : "+x"(x));
     return x;
 }
 

@@ -61,14 +61,14 @@ T throughX87(Real auto x) {
 // had reached the cache. Made in an SSE register, it is stored whole.
 // 2^n, for n within the exponents of the normal numbers, and x with only the bits of mask kept:
 inline double loadablePowerOfTwo(int n) {
-    if constexpr (sizeof(void*) == 4) {
+    if constexpr (is32Bit) {
         const __m128i bits = _mm_slli_epi64(_mm_cvtsi32_si128(n + exponentBias<double>), fractionBits<double>);
         return _mm_cvtsd_f64(_mm_castsi128_pd(bits));
     }
     return powerOfTwo<double>(n);
 }
 inline double loadableHeadOf(double x, uint64_t mask) {
-    if constexpr (sizeof(void*) == 4) {
+    if constexpr (is32Bit) {
         const __m128d kept = _mm_castsi128_pd(_mm_set_epi64x(0, static_cast<int64_t>(mask)));
         return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(x), kept));
     }
@@ -77,11 +77,11 @@ inline double loadableHeadOf(double x, uint64_t mask) {
 
 // -x, and |x| with the sign of `sign`, made likewise in an SSE register.
 inline double loadableNegation(double x) {
-    if constexpr (sizeof(void*) == 4) return _mm_cvtsd_f64(_mm_xor_pd(_mm_set_sd(x), _mm_set_sd(-0.0)));
+    if constexpr (is32Bit) return _mm_cvtsd_f64(_mm_xor_pd(_mm_set_sd(x), _mm_set_sd(-0.0)));
     return flipSign(x, -0.0);
 }
 inline double loadableCopySign(double x, double sign) {
-    if constexpr (sizeof(void*) == 4) {
+    if constexpr (is32Bit) {
         const __m128d signBit = _mm_set_sd(-0.0);
         return _mm_cvtsd_f64(_mm_or_pd(_mm_andnot_pd(signBit, _mm_set_sd(x)), _mm_and_pd(signBit, _mm_set_sd(sign))));
     }

@@ -28,7 +28,7 @@ inline Extended80 extendedLogCore(ExtendedBits y, Extended80 ln2 = extendedLn2) 
 // binary64 that the unit stores would be read back in two halves, and the result stored in two. On x86-64 a general
 // register holds it whole, and is the faster.
 inline double flipSignOfRounded(double y, double x) {
-    if constexpr (sizeof(void*) == 4) return flipSign(F64x2(y), F64x2(x))[0];
+    if constexpr (is32Bit) return flipSign(F64x2(y), F64x2(x))[0];
     return flipSign(y, x);
 }
 

@@ -26,7 +26,7 @@ Extended80 roundedProduct(double first, double second) {
 template <class Element>
 struct PowerEntryWidenedOnUnit : PowerEntry<Element> {
     static Complex64fc widened(Element z) {
-        if constexpr (std::same_as<Element, Complex32fc> && sizeof(void*) == 4) {
+        if constexpr (std::same_as<Element, Complex32fc> && is32Bit) {
             return {throughX87<double>(z.re), throughX87<double>(z.im)};
         } else {
             return PowerEntry<Element>::widened(z);
