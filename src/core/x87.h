@@ -126,10 +126,8 @@ struct ExtendedConstant {
     // Not constexpr: a constant expression that reaches it fails, and names it.
     static void notAnExactSumOfTwoBinary64() {}
 
-    double head = 0;
-    double tail = 0;  // a zero of the head's sign where the value is a binary64
-
-    ExtendedConstant() = default;
+    double head;
+    double tail;  // a zero of the head's sign where the value is a binary64
 
     // The split of a constant written in code. A value that two binary64 numbers cannot form exactly, with a tail that
     // loads without the denormal flag, does not compile.
@@ -141,8 +139,6 @@ struct ExtendedConstant {
             notAnExactSumOfTwoBinary64();
         }
     }
-    // A row of a generated table, whose generator has checked the sum.
-    constexpr ExtendedConstant(double tableHead, double tableTail) : head(tableHead), tail(tableTail) {}
 
     // For constant expressions. At run time the value comes from the unit, as below.
     [[nodiscard]] constexpr Extended80 value() const { return Extended80{head} + tail; }
