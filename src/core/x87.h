@@ -56,10 +56,8 @@ T throughX87(Real auto x) {
     return roundTo<T>(toExtended(x));
 }
 
-// A binary64 made from bits at run time, for the unit to load. Made in general registers on i686, its two words would
-// be stored apart, and the unit's load of them as one could not be served from those stores; it would wait until they
-// had reached the cache. Made in an SSE register, it is stored whole.
-// 2^n, for n within the exponents of the normal numbers, and x with only the bits of mask kept:
+// Binary64 values for the unit to load, made in SSE registers as bitsInSseRegister says: 2^n, for n within the
+// exponents of the normal numbers; x with only the bits of mask kept; -x; and |x| with the sign of `sign`.
 inline double loadablePowerOfTwo(int n) {
     if constexpr (is32Bit) {
         const __m128i bits = _mm_slli_epi64(_mm_cvtsi32_si128(n + exponentBias<double>), fractionBits<double>);
@@ -68,24 +66,13 @@ inline double loadablePowerOfTwo(int n) {
     return powerOfTwo<double>(n);
 }
 inline double loadableHeadOf(double x, uint64_t mask) {
-    if constexpr (is32Bit) {
-        const __m128d kept = _mm_castsi128_pd(_mm_set_epi64x(0, static_cast<int64_t>(mask)));
-        return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(x), kept));
-    }
-    return headOf(x, mask);
+    return bitsInSseRegister([mask](auto v) { return headOf(v, mask); }, x);
 }
-
-// -x, and |x| with the sign of `sign`, made likewise in an SSE register.
 inline double loadableNegation(double x) {
-    if constexpr (is32Bit) return _mm_cvtsd_f64(_mm_xor_pd(_mm_set_sd(x), _mm_set_sd(-0.0)));
-    return flipSign(x, -0.0);
+    return bitsInSseRegister([](auto v) { return flipSign(v, decltype(v)(-0.0)); }, x);
 }
 inline double loadableCopySign(double x, double sign) {
-    if constexpr (is32Bit) {
-        const __m128d signBit = _mm_set_sd(-0.0);
-        return _mm_cvtsd_f64(_mm_or_pd(_mm_andnot_pd(signBit, _mm_set_sd(x)), _mm_and_pd(signBit, _mm_set_sd(sign))));
-    }
-    return copySign(x, sign);
+    return bitsInSseRegister([](auto v, auto s) { return copySign(v, s); }, x, sign);
 }
 
 // Has x computed although only its flags are wanted.

@@ -24,12 +24,9 @@ inline Extended80 extendedLogCore(ExtendedBits y, Extended80 ln2 = extendedLn2) 
     return ((k * ln2 + slice.lnHead) + slice.lnTail) + u * horner(u, series);
 }
 
-// y with its sign flipped where x is negative. On i686 this is done in an SSE register: in general registers, the
-// binary64 that the unit stores would be read back in two halves, and the result stored in two. On x86-64 a general
-// register holds it whole, and is the faster.
+// y, which the unit has stored, with its sign flipped where x is negative.
 inline double flipSignOfRounded(double y, double x) {
-    if constexpr (is32Bit) return flipSign(F64x2(y), F64x2(x))[0];
-    return flipSign(y, x);
+    return bitsInSseRegister([](auto v, auto sign) { return flipSign(v, sign); }, y, x);
 }
 
 using ArgumentPair = std::array<Extended80, 2>;
