@@ -5,6 +5,7 @@
 // The formulas take V = F64x2 in the fast path, and V = Extended80 in the element path.
 #include "explog/tables/expm1.h"
 
+#include "core/in_place_loop.h"
 #include "explog/near_zero.h"
 
 namespace qvx::explog {
@@ -164,34 +165,15 @@ struct Expm1Double : Expm1<double> {
     static F64x2 fastPath(F64x2 x) { return minusOneFromTail(expInTwoParts(x)); }
 };
 
-// The arguments of the table method have a loop of their own, in which the unit loads each from the source and stores
-// its result into the destination. Every other element goes through the element path.
-struct ElementsInPlace {
-    template <class Kernel>
-    static void run(auto operands, Status& runningStatus) {
-        const auto* sources = reinterpret_cast<const InMemory<double>*>(std::get<0>(operands.sources).elements);
-        auto* results = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
-        for (Index i = 0; i < operands.count; ++i) {
-            // The branches look only at the high word. Read by itself, it leaves the unit to load the binary64 from
-            // the source.
-            const uint32_t highWord = loadUnaligned<uint32_t>(reinterpret_cast<const char*>(sources + i) + 4);
-            const double x = fromBits(uint64_t{highWord} << 32);
-            if (Kernel::byTableAlone(x)) {
-                results[i].store(expm1ByTable(x, sources[i].load()));
-            } else {
-                finishElements<Kernel>(operands, i, i + 1, runningStatus);
-            }
-        }
-    }
-};
-
+// The arguments of the table method go onto the unit from the source, and their results into the destination.
 struct Expm1A53 : Expm1<double> {
-    using Loop = ElementsInPlace;
+    using Loop = InPlaceElementLoop;
 
     // Arguments that scalarExpm1 takes straight to the table method. Their results are finite.
-    static bool byTableAlone(double x) {
+    static bool inPlaceRange(double x) {
         return magnitudeReaches(x, constantTable::tableFrom) && !magnitudeReaches(x, -constantTable::expNegligibleFrom);
     }
+    static Extended80 inPlacePath(ElementInPlace x) { return expm1ByTable(forHighWordTest(x), toExtended(x)); }
 };
 
 }  // namespace
