@@ -87,15 +87,21 @@ Extended80 expm1ByTable(double argument, Extended80 x) {
     return oneJoinsTail ? minusOneFromTail(y) : minusOneFromHead(y);
 }
 
+// The arguments that go to the table method with finite results. Those of a larger positive x may overflow.
+bool inTableBand(double x) {
+    return magnitudeReaches(x, constantTable::tableFrom) && !magnitudeReaches(x, -constantTable::expNegligibleFrom);
+}
+
 // A result beyond the binary64 range is finite here, and overflows when it is stored.
 Extended80 scalarExpm1(double x) {
+    if (inTableBand(x)) return expm1ByTable(x, toExtended(x));
     if (magnitudeReaches(x, -constantTable::expNegligibleFrom)) {
         if (isNaN(x)) return toExtended(x);
         if (isInfinite(x)) return toExtended(signBit(x) ? -1.0 : x);
         if (signBit(x)) return toExtended(tinyTerm) - 1.0;
         if (bitsOf(x) > bitsOf(constantTable::lastFinite)) return square(toExtended(constantTable::hugeFactor));
+        return expm1ByTable(x, toExtended(x));
     }
-    if (magnitudeReaches(x, constantTable::tableFrom)) return expm1ByTable(x, toExtended(x));
     if (!magnitudeReaches(x, linearBelow)) return linearResult(x);
     const Extended80 r = toExtended(x);
     return r + higherTerms(r);
@@ -169,10 +175,7 @@ struct Expm1Double : Expm1<double> {
 struct Expm1A53 : Expm1<double> {
     using Loop = InPlaceElementLoop;
 
-    // Arguments that scalarExpm1 takes straight to the table method. Their results are finite.
-    static bool inPlaceRange(double x) {
-        return magnitudeReaches(x, constantTable::tableFrom) && !magnitudeReaches(x, -constantTable::expNegligibleFrom);
-    }
+    static bool inPlaceRange(double x) { return inTableBand(x); }
     static Extended80 inPlacePath(ElementInPlace x) { return expm1ByTable(forHighWordTest(x), toExtended(x)); }
 };
 
