@@ -409,10 +409,9 @@ T inSseRegister(T x) {
     return x;
 }
 
-// formula(x...), for a formula on the bits of binary64 values that the unit is to load, worked in SSE registers: each
-// value in the first lane of one, and zero in the other.
+// formula(x...), for a formula on the bits of binary64 values that the unit is to load, worked in SSE registers.
 auto bitsInSseRegister(auto formula, std::same_as<double> auto... x) {
-    if constexpr (is32Bit) return formula(F64x2(_mm_set_sd(x))...)[0];
+    if constexpr (is32Bit) return onOneLane(formula, x...);
     return formula(x...);
 }
 
