@@ -43,14 +43,18 @@ TEST(Vocabulary, TheFirstOfTwoNaNsWins) {
 // Made in SSE registers for the unit, or read into one, a binary64 keeps its pattern; a signalling NaN stays one.
 TEST(Vocabulary, Binary64MadeForTheUnitHasItsBits) {
     for (volatile int n : {-1022, -1, 0, 1, 1023})
-        EXPECT_EQ(bitsOf(loadablePowerOfTwo(n)), bitsOf(powerOfTwo<double>(n)));
+        EXPECT_EQ(bitsOf(loadablePowerOfTwo(n)), static_cast<uint64_t>(n + 1023) << 52) << n;
+    constexpr uint64_t sign = 0x8000000000000000;
     for (const uint64_t bits : {0x7FF0000000000001u, 0xC00921FB54442D18u, 0x000FFFFFFFFFFFFFu}) {
         std::array<char, 9> unaligned{};
         __builtin_memcpy(&unaligned[1], &bits, sizeof bits);
         const double x = inSseRegister(loadUnaligned<double>(&unaligned[1]));
         EXPECT_EQ(bitsOf(x), bits);
-        EXPECT_EQ(bitsOf(loadableHeadOf(x, highWordMask)), bits & highWordMask);
-        EXPECT_EQ(bitsOf(loadableHeadOf(x, halfWidthMask<double>)), bits & halfWidthMask<double>);
+        EXPECT_EQ(bitsOf(loadableHeadOf(x, highWordMask)), bits & 0xFFFFFFFF00000000);
+        EXPECT_EQ(bitsOf(loadableHeadOf(x, halfWidthMask<double>)), bits & 0xFFFFFFFFF8000000);
+        EXPECT_EQ(bitsOf(loadableNegation(x)), bits ^ sign);
+        for (const double signSource : {opaque(1.0), opaque(-0.0), fromBits(bits)})
+            EXPECT_EQ(bitsOf(loadableCopySign(x, signSource)), (bits & ~sign) | (bitsOf(signSource) & sign));
     }
 }
 

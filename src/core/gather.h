@@ -5,12 +5,11 @@
 
 namespace qvx {
 
-// A copy by memcpy is an integer load to the compiler, and on i686 a binary64 is then read as two 32-bit words. Where
-// the x87 unit wants its value, those are stored and loaded as one, and that load cannot be served from the two stores.
-// On x86-64 one general register holds it whole, and the copy is the faster.
+// A copy by memcpy is an integer load to the compiler, which on i686 reads a binary64 into two general registers: the
+// way that the last section of simd.h avoids. There a binary64 is read as a binary64; elsewhere the copy is the faster.
 template <class T>
 T loadUnaligned(const void* address) {
-    if constexpr (Real<T> && sizeof(void*) == 4) {
+    if constexpr (Real<T> && is32Bit) {
         using Unaligned [[gnu::aligned(1), gnu::may_alias]] = T;
         return *static_cast<const Unaligned*>(address);
     }

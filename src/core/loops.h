@@ -132,8 +132,8 @@ void finishElement(const auto& destination, Index i, auto arguments, Status& run
     }
 }
 
-// The elements from first to before end, each through the element path. An element path tests bits and computes
-// with the value, which on i686 is best read into an SSE register.
+// The elements from first to before end, each through the element path, which tests bits and computes with the
+// value: each is read into an SSE register first.
 template <class Kernel>
 [[gnu::noinline, gnu::flatten]] void finishElements(auto operands, Index first, Index end, Status& runningStatus) {
     for (Index i = first; i < end; ++i) {

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/gather.h"
+#include "core/x87.h"
 #include "qvxen.h"
 
 namespace qvx {
@@ -91,6 +92,10 @@ struct Destination {
     E* elements;
 
     void storeElement(Index i, E result) const { storeUnaligned(elements + i, result); }
+    // Rounded to E by the x87 unit as it stores the result where it belongs.
+    void storeElement(Index i, Extended80 result) const requires Real<E> {
+        reinterpret_cast<InMemory<E>*>(elements)[i].store(result);
+    }
     void storeGroup(Index first, typename Group<E>::Lanes results) const { Group<E>::store(elements + first, results); }
 };
 

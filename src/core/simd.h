@@ -388,20 +388,31 @@ std::array<Lane, Vec<T>::lanes> lanesInMemory(Vec<T> x) {
     return lanes;
 }
 
-// x, read into an SSE register. Where an element's bits are tested and its value goes into a vector, the i686 compiler
-// may read it into two general registers, and store them for a load into the vector: a load that cannot be served from
-// two stores, and waits until they have reached the cache. From an SSE register, the words are read by loads within one
-// store. Give it the element as it comes from its array. Other types pass unchanged.
-template <class T>
-T inSseRegister(T x) {
-    if constexpr (std::same_as<T, double> && sizeof(void*) == 4) asm("" : "+x"(x));
-    return x;
-}
-
 // A formula on vectors applied to one element. Every lane holds that element, so no idle lane can raise a flag.
 template <Real... T>
 auto onOneLane(auto formula, T... x) {
     return formula(Vec<T>(x)...)[0];
+}
+
+// ---- A binary64 in an SSE register, on i686
+// The i686 compiler keeps a binary64 whose bits it works on in two general registers. Where the value is then wanted
+// whole, by the x87 unit or by a vector, the two words are stored apart and loaded as one, and such a load cannot be
+// served from two stores: it waits until they have reached the cache. Held in an SSE register, the value is stored
+// whole, and its words are read by loads within that one store. On x86-64 a general register holds the value whole,
+// and is the faster: there these change nothing.
+
+// x, read into an SSE register. Give it an element as it comes from its array, where its bits are tested and its value
+// goes into a vector. Other types pass unchanged.
+template <class T>
+T inSseRegister(T x) {
+    if constexpr (std::same_as<T, double> && is32Bit) asm("" : "+x"(x));
+    return x;
+}
+
+// formula(x...), for a formula on the bits of binary64 values that the unit is to load, worked in SSE registers.
+auto bitsInSseRegister(auto formula, std::same_as<double> auto... x) {
+    if constexpr (is32Bit) return onOneLane(formula, x...);
+    return formula(x...);
 }
 
 }  // namespace qvx

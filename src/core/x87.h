@@ -31,6 +31,24 @@ T roundTo(Extended80 x) {
     return result;
 }
 
+// x loaded anew from where it lies. Kept on the unit from an earlier use, an 80-bit value may be stored and loaded
+// whole.
+template <Real T>
+Extended80 reloaded(const T& x) {
+    Extended80 loaded;
+    asm volatile("fld%Z1 %1" : "=t"(loaded) : "m"(x));
+    return loaded;
+}
+
+// x rounded to T and loaded back, by the unit from where it stored it. Held as a T, the value would be copied through
+// an SSE register on its way.
+template <Real T>
+Extended80 roundedInPlace(Extended80 x) {
+    T stored;
+    asm volatile("fstp%Z1 %1\n\tfld%Z1 %1" : "+t"(x), "=m"(stored));
+    return x;
+}
+
 // x as a T, by way of the unit: under its rounding mode and with its flags, whatever the SSE modes. Between equal
 // types it changes nothing but a signalling NaN.
 template <Real T>
@@ -38,36 +56,23 @@ T throughX87(Real auto x) {
     return roundTo<T>(toExtended(x));
 }
 
-// A binary64 made from bits at run time, for the unit to load. Made in general registers on i686, its two words would
-// be stored apart, and the unit's load of them as one could not be served from those stores; it would wait until they
-// had reached the cache. Made in an SSE register, it is stored whole.
-// 2^n, for n within the exponents of the normal numbers, and x with only the bits of mask kept:
+// Binary64 values for the unit to load, made in SSE registers as bitsInSseRegister says: 2^n, for n within the
+// exponents of the normal numbers; x with only the bits of mask kept; -x; and |x| with the sign of `sign`.
 inline double loadablePowerOfTwo(int n) {
-    if constexpr (sizeof(void*) == 4) {
+    if constexpr (is32Bit) {
         const __m128i bits = _mm_slli_epi64(_mm_cvtsi32_si128(n + exponentBias<double>), fractionBits<double>);
         return _mm_cvtsd_f64(_mm_castsi128_pd(bits));
     }
     return powerOfTwo<double>(n);
 }
 inline double loadableHeadOf(double x, uint64_t mask) {
-    if constexpr (sizeof(void*) == 4) {
-        const __m128d kept = _mm_castsi128_pd(_mm_set_epi64x(0, static_cast<int64_t>(mask)));
-        return _mm_cvtsd_f64(_mm_and_pd(_mm_set_sd(x), kept));
-    }
-    return headOf(x, mask);
+    return bitsInSseRegister([mask](auto v) { return headOf(v, mask); }, x);
 }
-
-// -x, and |x| with the sign of `sign`, made likewise in an SSE register.
 inline double loadableNegation(double x) {
-    if constexpr (sizeof(void*) == 4) return _mm_cvtsd_f64(_mm_xor_pd(_mm_set_sd(x), _mm_set_sd(-0.0)));
-    return flipSign(x, -0.0);
+    return bitsInSseRegister([](auto v) { return flipSign(v, decltype(v)(-0.0)); }, x);
 }
 inline double loadableCopySign(double x, double sign) {
-    if constexpr (sizeof(void*) == 4) {
-        const __m128d signBit = _mm_set_sd(-0.0);
-        return _mm_cvtsd_f64(_mm_or_pd(_mm_andnot_pd(signBit, _mm_set_sd(x)), _mm_and_pd(signBit, _mm_set_sd(sign))));
-    }
-    return copySign(x, sign);
+    return bitsInSseRegister([](auto v, auto s) { return copySign(v, s); }, x, sign);
 }
 
 // Has x computed although only its flags are wanted.
@@ -108,10 +113,8 @@ struct ExtendedConstant {
     // Not constexpr: a constant expression that reaches it fails, and names it.
     static void notAnExactSumOfTwoBinary64() {}
 
-    double head = 0;
-    double tail = 0;  // a zero of the head's sign where the value is a binary64
-
-    ExtendedConstant() = default;
+    double head;
+    double tail;  // a zero of the head's sign where the value is a binary64
 
     // The split of a constant written in code. A value that two binary64 numbers cannot form exactly, with a tail that
     // loads without the denormal flag, does not compile.
@@ -123,8 +126,6 @@ struct ExtendedConstant {
             notAnExactSumOfTwoBinary64();
         }
     }
-    // A row of a generated table, whose generator has checked the sum.
-    constexpr ExtendedConstant(double tableHead, double tableTail) : head(tableHead), tail(tableTail) {}
 
     // For constant expressions. At run time the value comes from the unit, as below.
     [[nodiscard]] constexpr Extended80 value() const { return Extended80{head} + tail; }

@@ -165,7 +165,7 @@ struct AcoshA50 : Acosh<double> {
 // The exponent range of the x87 unit holds the square of any binary64.
 struct AcoshA53 : ByExtendedLog {
     // Measured, its logarithms are the faster two at once; those of Asinh and Atanh, one after the other.
-    using Loop = StagedLogLoop<2>;
+    using Loop = TwoPassPairLoop<2>;
 
     struct constantTable {
         static constexpr double seriesLimit = 1 + 0x1p-11;
@@ -179,12 +179,11 @@ struct AcoshA53 : ByExtendedLog {
     static Extended80 argumentOf(Extended80 wide) { return wide + squareRoot(square(wide) - 1); }
 
     static std::optional<ArgumentPair> argumentStage(auto x0, auto x1) { return eachInFastRange<AcoshA53>(x0, x1); }
-    static double resultOf(Extended80 y, double /*x*/) { return roundTo<double>(y); }
     // Rounded by the store into the destination itself.
-    static void storeResult(InMemory<double>& place, Extended80 y, double /*x*/) { place.store(y); }
+    static Extended80 resultOf(Extended80 y, double /*x*/) { return y; }
 
     static Outcome<double> elementPath(double x) {
-        if (inFastRange(x)) return resultOf(extendedLogCore(bitsOf(argumentOf(toExtended(x)))), x);
+        if (inFastRange(x)) return roundTo<double>(extendedLogCore(bitsOf(argumentOf(toExtended(x)))));
         if (signBit(x) || bitsOf(x) < bitsOf(1.0)) return {invalidResult, Acosh<double>::warningOf(x)};
         if (!isFinite(x)) return throughX87<double>(x);
         const Extended80 t = toExtended(x) - 1;

@@ -139,10 +139,10 @@ struct AtanhA53 : ByExtendedLog {
     // q = -2 / d - 1, with d = a - 1. One division serves both, so the last bit of a result depends on its partner.
     // The denominators and their product are formed before the pair is tested, and so raise their flags in every pair.
     static std::optional<ArgumentPair> argumentStage(auto x0, auto x1) {
-        const Extended80 d0 = magnitude(onUnit(x0)) - 1;
-        const Extended80 d1 = magnitude(onUnit(x1)) - 1;
+        const Extended80 d0 = magnitude(toExtended(x0)) - 1;
+        const Extended80 d1 = magnitude(toExtended(x1)) - 1;
         const Extended80 product = d0 * d1;
-        if (!inFastRange(forRangeTest(x0)) || !inFastRange(forRangeTest(x1))) {
+        if (!inFastRange(forHighWordTest(x0)) || !inFastRange(forHighWordTest(x1))) {
             keepFlagsOf(product);
             return std::nullopt;
         }

@@ -5,6 +5,7 @@
 // The formulas take V = F64x2 in the fast path, and V = Extended80 in the element path.
 #include "explog/tables/expm1.h"
 
+#include "core/in_place_loop.h"
 #include "explog/near_zero.h"
 
 namespace qvx::explog {
@@ -86,15 +87,21 @@ Extended80 expm1ByTable(double argument, Extended80 x) {
     return oneJoinsTail ? minusOneFromTail(y) : minusOneFromHead(y);
 }
 
+// The arguments that go to the table method with finite results. Those of a larger positive x may overflow.
+bool inTableBand(double x) {
+    return magnitudeReaches(x, constantTable::tableFrom) && !magnitudeReaches(x, -constantTable::expNegligibleFrom);
+}
+
 // A result beyond the binary64 range is finite here, and overflows when it is stored.
 Extended80 scalarExpm1(double x) {
+    if (inTableBand(x)) return expm1ByTable(x, toExtended(x));
     if (magnitudeReaches(x, -constantTable::expNegligibleFrom)) {
         if (isNaN(x)) return toExtended(x);
         if (isInfinite(x)) return toExtended(signBit(x) ? -1.0 : x);
         if (signBit(x)) return toExtended(tinyTerm) - 1.0;
         if (bitsOf(x) > bitsOf(constantTable::lastFinite)) return square(toExtended(constantTable::hugeFactor));
+        return expm1ByTable(x, toExtended(x));
     }
-    if (magnitudeReaches(x, constantTable::tableFrom)) return expm1ByTable(x, toExtended(x));
     if (!magnitudeReaches(x, linearBelow)) return linearResult(x);
     const Extended80 r = toExtended(x);
     return r + higherTerms(r);
@@ -164,34 +171,12 @@ struct Expm1Double : Expm1<double> {
     static F64x2 fastPath(F64x2 x) { return minusOneFromTail(expInTwoParts(x)); }
 };
 
-// The arguments of the table method have a loop of their own, in which the unit loads each from the source and stores
-// its result into the destination. Every other element goes through the element path.
-struct ElementsInPlace {
-    template <class Kernel>
-    static void run(auto operands, Status& runningStatus) {
-        const auto* sources = reinterpret_cast<const InMemory<double>*>(std::get<0>(operands.sources).elements);
-        auto* results = reinterpret_cast<InMemory<double>*>(operands.destination.elements);
-        for (Index i = 0; i < operands.count; ++i) {
-            // The branches look only at the high word. Read by itself, it leaves the unit to load the binary64 from
-            // the source.
-            const uint32_t highWord = loadUnaligned<uint32_t>(reinterpret_cast<const char*>(sources + i) + 4);
-            const double x = fromBits(uint64_t{highWord} << 32);
-            if (Kernel::byTableAlone(x)) {
-                results[i].store(expm1ByTable(x, sources[i].load()));
-            } else {
-                finishElements<Kernel>(operands, i, i + 1, runningStatus);
-            }
-        }
-    }
-};
-
+// The arguments of the table method go onto the unit from the source, and their results into the destination.
 struct Expm1A53 : Expm1<double> {
-    using Loop = ElementsInPlace;
+    using Loop = InPlaceElementLoop;
 
-    // Arguments that scalarExpm1 takes straight to the table method. Their results are finite.
-    static bool byTableAlone(double x) {
-        return magnitudeReaches(x, constantTable::tableFrom) && !magnitudeReaches(x, -constantTable::expNegligibleFrom);
-    }
+    static bool inPlaceRange(double x) { return inTableBand(x); }
+    static Extended80 inPlacePath(ElementInPlace x) { return expm1ByTable(forHighWordTest(x), toExtended(x)); }
 };
 
 }  // namespace

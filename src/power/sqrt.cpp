@@ -76,7 +76,7 @@ struct SqrtA50 : CompactSqrt64<SqrtA50, 4> {
 struct SqrtA53 : Sqrt64<SqrtA53> {
     using Loop = FlushProofLoop<StagedLoop<4, RedoWholeBlock, Tail>>;
 
-    static Mask64x2 blockRangeTest(F64x2 x) { return equalsZeroOrIsPositiveNormal(x); }
+    static Mask64x2 blockRangeTest(F64x2 x) { return isZeroOrPositiveNormalOrReadAsZero(x); }
 
     static ReciprocalRoot<double> reciprocal(F64x2 y, F64x2 x) { return preciseReciprocalRoot(y, x); }
     static F64x2 times(ReciprocalRoot<double> reciprocal, F64x2 a) {

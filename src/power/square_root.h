@@ -22,16 +22,18 @@ HeadTail<Vec<T>> splitShort(Vec<T> x) {
     return splitByMask(x, shortMask<T>);
 }
 
-// ---- Range tests. Under denormals-are-zero, the first passes a subnormal as a zero and the second does not.
+// ---- Range tests
 
-template <Real T>
-auto equalsZeroOrIsPositiveNormal(Vec<T> x) {
-    return isPositiveNormal(x) | (x == T{0});
-}
-
+// On the bits: a subnormal fails whatever the modes.
 template <Real T>
 auto isZeroOrPositiveNormal(Vec<T> x) {
     return isPositiveNormal(x) | isZero(x);
+}
+
+// By comparison with zero: under denormals-are-zero, a subnormal that the comparison reads as zero passes too.
+template <Real T>
+auto isZeroOrPositiveNormalOrReadAsZero(Vec<T> x) {
+    return isPositiveNormal(x) | (x == T{0});
 }
 
 // ---- Roots

@@ -7,7 +7,7 @@
 #include "harness/library.h"
 
 namespace qvx::test {
-namespace {
+namespace direct_call {
 
 // The exports are standard-call in the DLL.
 #if defined(__i386__)
@@ -30,9 +30,11 @@ Status callWithValue(void* address, const Arrays& arrays) {
     return callAs(address, arrays.sources[0], value, arrays.destinations[0], arrays.count);
 }
 
-}  // namespace
+}  // namespace direct_call
 
 inline Status callDirectly(const Export& function, void* address, const Arrays& arrays) {
+    using direct_call::callAs;
+    using direct_call::callWithValue;
     const auto& [sources, destinations, count] = arrays;
     const Shape& shape = function.shape();
     if (shape.takesValue) {

@@ -105,18 +105,6 @@ def head_and_tail(x, head, tail_format):
     return mpf(head), tail_format(x - head)
 
 
-def extended_in_parts(x):
-    """An 80-bit value as the row (head, tail) of an ExtendedConstant: two binary64 numbers whose sum, formed by the x87
-    unit at 64-bit precision, is exactly x, and whose tail loads without the denormal flag."""
-    if f80(x) != x:
-        raise ValueError(f"{x} has not been rounded to 64 bits")
-    head = f64(x)
-    tail = x - head
-    if abs(head) >= 2**1024 or f64(tail) != tail or 0 < abs(tail) < 2**-1022 or (x != 0 and abs(head) < 2**-1022):
-        raise ValueError(f"{x} is not an exact sum of two binary64 numbers")
-    return head, tail
-
-
 def head_and_relative_tail(x, kind, rounding=nearest):
     """The row (head, tail) with x = head * (1 + tail). The rounding is that of the head."""
     head = kind(x, rounding)

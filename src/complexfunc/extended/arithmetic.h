@@ -54,12 +54,11 @@ inline Extended80 powerOfTwoExt(int n) { return inBinade(integerBit, n); }
 // writes the bits in two stores and loads them as one; the 32-bit build would need three, and the processor forwards
 // those far more slowly, so there the unit takes the significand from x itself.
 inline Extended80 inBinadeOf([[maybe_unused]] Extended80 x, [[maybe_unused]] uint64_t significand, int binade) {
-#ifdef __x86_64__
+    if constexpr (is32Bit) {
+        static constexpr float twoToThe[] = {1, 2};
+        return x87Significand(x) * twoToThe[binade];
+    }
     return inBinade(significand, binade);
-#else
-    static constexpr float twoToThe[] = {1, 2};
-    return x87Significand(x) * twoToThe[binade];
-#endif
 }
 
 // Signs are applied by a factor from a table: a branch on a sign would be mispredicted half the time.

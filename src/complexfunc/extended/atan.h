@@ -196,7 +196,7 @@ inline int binadeOfFinite(double v) {
 
 // The same for binary64 coordinates, whose binades and signs are read from their bits: their 80-bit values are not
 // stored to be looked at.
-inline Extended80 atan2Of(double y, double x) {
+inline Extended80 atan2DoubleExt(double y, double x) {
     if (!isFinite(x) || !isFinite(y) || isZero(x) || isZero(y)) return atan2OfExtreme(toExtended(y), toExtended(x));
     return angleOf(absDoubleExt(y), absDoubleExt(x), signBit(x), distance(binadeOfFinite(x), binadeOfFinite(y))) *
            minusOneIf(signBit(y));
@@ -204,8 +204,8 @@ inline Extended80 atan2Of(double y, double x) {
 
 }  // namespace arctangent
 
+using arctangent::atan2DoubleExt;
 using arctangent::atan2Ext;
-using arctangent::atan2Of;
 using arctangent::atanExt;
 
 }  // namespace qvx::complexfunc

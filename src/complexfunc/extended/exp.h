@@ -93,7 +93,7 @@ inline Extended80 expExt(Extended80 x) {
 }
 
 // Of a binary64, whose band is read from its bits: the 80-bit value is not stored to be looked at.
-inline Extended80 expOf(double v) {
+inline Extended80 expDoubleExt(double v) {
     const Extended80 x = toExtended(v);
     if (magnitudeBits(v) < bitsOf(powerOfTwo<double>(Bands::moderateFromBinade))) return expNearZero(x);
     if (magnitudeBits(v) >= bitsOf(powerOfTwo<double>(Bands::largeFromBinade))) return expOfLarge(x);
@@ -102,7 +102,7 @@ inline Extended80 expOf(double v) {
 
 }  // namespace exponential
 
+using exponential::expDoubleExt;
 using exponential::expExt;
-using exponential::expOf;
 
 }  // namespace qvx::complexfunc

@@ -174,7 +174,7 @@ inline SineAndCosine sinhCoshExt(Extended80 x) {
 }
 
 // The same of a binary64, whose band and sign are read from its bits: the 80-bit value is not stored to be looked at.
-inline SineAndCosine sinhCoshOf(double v) {
+inline SineAndCosine sinhCoshDoubleExt(double v) {
     const Extended80 x = toExtended(v);
     if (!isFinite(v)) return bothByTable(x);
     if (magnitudeBits(v) >= bitsOf(powerOfTwo<double>(constantTable::tableFromBinade))) {
@@ -187,8 +187,8 @@ inline SineAndCosine sinhCoshOf(double v) {
 }  // namespace sinh_cosh
 
 using sinh_cosh::coshExt;
+using sinh_cosh::sinhCoshDoubleExt;
 using sinh_cosh::sinhCoshExt;
-using sinh_cosh::sinhCoshOf;
 using sinh_cosh::sinhExt;
 
 }  // namespace qvx::complexfunc

@@ -19,16 +19,15 @@ struct constantTable {
 
 // The fraction in 256ths, rounded to nearest with ties to even.
 inline int nearestStep(uint64_t significand) {
-#ifdef __x86_64__
+    if constexpr (is32Bit) {
+        // The same sum in the upper half, which the 32-bit build would otherwise form in a pair of registers and
+        // spill: the lower half only carries into it, unless it is zero and the bit to round to even is clear.
+        const auto upper = static_cast<uint32_t>(significand >> 32);
+        const uint32_t carry = static_cast<uint32_t>(static_cast<uint32_t>(significand) != 0) | (upper >> 23 & 1);
+        return static_cast<int>((upper - (0x80000000 - 0x3FFFFF) + carry) >> 23);
+    }
     const uint64_t justBelowHalf = (uint64_t{1} << 54) - 1;
     return static_cast<int>((significand - integerBit + justBelowHalf + (significand >> 55 & 1)) >> 55);
-#else
-    // The same sum in the upper half, which the 32-bit build would otherwise form in a pair of registers and spill: the
-    // lower half only carries into it, unless it is zero and the bit to round to even is clear.
-    const auto upper = static_cast<uint32_t>(significand >> 32);
-    const uint32_t carry = static_cast<uint32_t>(static_cast<uint32_t>(significand) != 0) | (upper >> 23 & 1);
-    return static_cast<int>((upper - (0x80000000 - 0x3FFFFF) + carry) >> 23);
-#endif
 }
 
 // The root of a positive normal x = significand * 2^(binade - 63).

@@ -69,7 +69,7 @@ private:
 // Both parts finite and nonzero. The 32-bit build reads the upper words, and a lower word only where the upper one
 // leaves the answer open, rather than forming each 64-bit test in a pair of registers.
 bool bothOrdinary(double x, double y) {
-#ifdef __x86_64__
+#if !QVX_32_BIT
     return isFiniteNonzero(x) && isFiniteNonzero(y);
 #else
     const auto ordinary = [](double v) {

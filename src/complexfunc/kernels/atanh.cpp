@@ -40,18 +40,12 @@ double rightAngleToward(double y) { return copySign(inexact(halfPi64), y); }
     return {rounded(realPart(toExtended(x), 0)), rightAngleToward(y)};
 }
 
-// v loaded anew. Kept from the first part to the second, the 80-bit value would be stored and loaded whole.
-Extended80 reloaded(const double& v) {
-    Extended80 x;
-    asm volatile("fldl %1" : "=t"(x) : "m"(v));
-    return x;
-}
-
 }  // namespace
 
 [[gnu::flatten]] Complex64fc complexAtanh(double x, double y) {
     if (!isFiniteNonzero(x) || !isFiniteNonzero(y)) return signalIfSubnormal(specialAtanh(x, y));
     const double im = rounded(imaginaryPart(toExtended(x), toExtended(y)));
+    // Loaded anew: kept from the first part to the second, the 80-bit values would be stored and loaded whole.
     return signalIfSubnormal(Complex64fc{rounded(realPart(reloaded(x), reloaded(y))), im});
 }
 

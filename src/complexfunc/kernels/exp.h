@@ -35,7 +35,7 @@ inline Complex64fc kernel(double x, double y) {
         return signalIfSubnormal(specialExp(x, y));
     }
     Angle angle(y);
-    const Extended80 modulus = expOf(x);
+    const Extended80 modulus = expDoubleExt(x);
     const auto [sine, cosine] = angle.sinCos();
     return signalIfSubnormal(rounded(modulus * cosine, modulus * sine));
 }

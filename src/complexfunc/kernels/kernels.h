@@ -5,14 +5,15 @@
 // side.
 #pragma once
 
+#include "core/target.h"
 #include "qvxen.h"
 
 // Where the parts and the result travel in registers, a kernel runs fastest as a function of its own. The 32-bit
 // calling convention passes them through memory, and there the entries inline the kernel in their loop.
-#ifdef __x86_64__
-#define QVX_KERNEL [[gnu::noinline]]
-#else
+#if QVX_32_BIT
 #define QVX_KERNEL
+#else
+#define QVX_KERNEL [[gnu::noinline]]
 #endif
 
 namespace qvx::complexfunc {

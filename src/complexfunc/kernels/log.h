@@ -33,7 +33,7 @@ inline Extended80 logModulus(double x, double y) {
     return 0.5 * (absExt(s - 1) > constantTable::nearOne ? logExt(s) : log1pExt(squaredModulusMinusOne(x, y)));
 }
 
-inline Extended80 angleOf(double x, double y) { return atan2Of(y, x); }
+inline Extended80 angleOf(double x, double y) { return atan2DoubleExt(y, x); }
 
 // x y, but y^2 where only y is a NaN: a finite x is not read.
 inline double productOfNaN(double x, double y) {

@@ -7,13 +7,9 @@
 namespace qvx::complexfunc {
 namespace {
 
-// The product rounded to binary64 and loaded back. The unit stores it and loads it from where it lies: held as a
-// double, the value would be copied through an SSE register on its way.
+// The product rounded to binary64, as a double would hold it, and loaded back from memory.
 Extended80 roundedProduct(double first, double second) {
-    Extended80 product = toExtended(first) * toExtended(second);
-    double stored;
-    asm volatile("fstpl %1\n\tfldl %1" : "+t"(product), "=m"(stored));
-    return product;
+    return roundedInPlace<double>(toExtended(first) * toExtended(second));
 }
 
 }  // namespace
@@ -30,7 +26,7 @@ Extended80 roundedProduct(double first, double second) {
 template <class Element>
 struct PowerEntryWidenedOnUnit : PowerEntry<Element> {
     static Complex64fc widened(Element z) {
-        if constexpr (std::same_as<Element, Complex32fc> && sizeof(void*) == 4) {
+        if constexpr (std::same_as<Element, Complex32fc> && is32Bit) {
             return {throughX87<double>(z.re), throughX87<double>(z.im)};
         } else {
             return PowerEntry<Element>::widened(z);

@@ -56,14 +56,14 @@ struct Factors {
 
 Complex64fc ordinaryCosh(double x, double y) {
     Angle angle(y);
-    const auto [sinh, cosh] = sinhCoshOf(x);
+    const auto [sinh, cosh] = sinhCoshDoubleExt(x);
     const auto [sine, cosine] = angle.sinCos();
     return rounded(cosh * cosine, sinh * sine);
 }
 
 Complex64fc ordinarySinh(double x, double y) {
     Angle angle(y);
-    const auto [sinh, cosh] = sinhCoshOf(x);
+    const auto [sinh, cosh] = sinhCoshDoubleExt(x);
     const auto [sine, cosine] = angle.sinCos();
     return rounded(sinh * cosine, cosh * sine);
 }

@@ -43,7 +43,7 @@ Complex64fc tanhOfLarge(double x, double y) {
 [[gnu::flatten]] Complex64fc complexTanh(double x, double y) {
     if (isZero(x) || !isBelow(x, constantTable::largeFrom) || !isFinite(y)) return signalIfSubnormal(specialTanh(x, y));
     Angle angle(y);
-    const auto [sinh, cosh] = sinhCoshOf(x);
+    const auto [sinh, cosh] = sinhCoshDoubleExt(x);
     const auto [sine, cosine] = angle.sinCos();
     const Extended80 denominator = square(sinh) + square(cosine);
     return signalIfSubnormal(rounded((sinh * cosh) / denominator, (cosine * sine) / denominator));
