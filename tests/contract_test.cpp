@@ -234,9 +234,13 @@ TEST_P(Contract, KeepsItsDigitsUnderTheFlushingModes) {
     }
 }
 
-TEST_P(Contract, DoesNotWarnOfUsualArguments) {
-    for (const int count : {1, 7, 500}) {
-        EXPECT_EQ(evaluate(function, function.draw(function.family->usual, random, count)).status, StatusOk);
+TEST_P(Contract, DoesNotWarnOfUsualOrTimedArguments) {
+    std::vector<const Region*> regions{&function.family->usual};
+    for (const TimedArguments& timed : function.family->timed) regions.push_back(&timed.region);
+    for (const Region* region : regions) {
+        for (const int count : {1, 7, 500}) {
+            EXPECT_EQ(evaluate(function, function.draw(*region, random, count)).status, StatusOk);
+        }
     }
 }
 

@@ -67,7 +67,8 @@ int measure() {
                     ++failures;
                 }
             }
-            std::cout << failures << " of " << measured << " exports past their bounds\n";
+            std::cout << failures << " of " << measured
+                      << (measured == 1 ? " export past its bound\n" : " exports past their bounds\n");
             return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
         }
         const auto& run = runs.at(r);

@@ -7,6 +7,9 @@
 // results of their scalar loops. QVX_EXPORTS selects exports.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -86,6 +89,31 @@ private:
     std::vector<double> exact = std::vector<double>(2 * chunk);
 };
 
+// The error as the tables give it: in ulp with three decimals, or as a power of two with two, and with as many more as
+// keep the rounding from reaching or passing a whole number or the bound that the error is below or above.
+std::string figureOf(const Export& function, double error, double bound) {
+    if (error == 0) return "exact";
+    if (!function.relative && error >= 1e6) {
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.3g ulp", error);
+        return text.data();
+    }
+    const double shown = function.relative ? std::log2(error) : error;
+    const double mark = function.relative ? std::log2(bound) : bound;
+    std::string text;
+    for (int decimals = function.relative ? 2 : 3; decimals <= 9; ++decimals) {
+        std::array<char, 32> digits{};
+        std::snprintf(digits.data(), digits.size(), "%.*f", decimals, shown);
+        const double rounded = std::strtod(digits.data(), nullptr);
+        text = function.relative ? std::string("2^") + digits.data() : std::string(digits.data()) + " ulp";
+        const auto reaches = [&](double x) {
+            return x != shown && std::min(rounded, shown) <= x && x <= std::max(rounded, shown);
+        };
+        if (!reaches(std::floor(std::max(rounded, shown))) && !reaches(mark)) break;
+    }
+    return text;
+}
+
 class Report {
 public:
     void addSamples(const Run& run, int samples) {
@@ -137,7 +165,7 @@ public:
             }
             const auto& worst = record.largest;
             const int parts = worst.error == 0 ? 0 : function->shape().argumentParts();
-            std::cout << "| " << function->name << " | " << record.format(worst.error) << " | "
+            std::cout << "| " << function->name << " | " << figureOf(*function, worst.error, worst.limit) << " | "
                       << describe(function->precision, worst.arguments.data(), parts) << " |"
                       << (worst.error > function->limit || !record.ownBounds.empty() ? " **can miss its class**" : "");
             for (const OwnBound* bound : record.ownBounds) {

@@ -59,6 +59,12 @@ struct OwnBound {
     std::function<long double(const Sample&)> allowance = {};  // an absolute error that is not counted
 };
 
+// Arguments that the benchmark times besides the usual ones, and the name that labels their rows.
+struct TimedArguments {
+    const char* name;
+    Region region;
+};
+
 struct Family {
     const char* name;
     Shape shape = realUnary;
@@ -67,8 +73,9 @@ struct Family {
     std::vector<const char*> identicalVariantGroups = {};  // patterns, each for exports that give the same bits
     Reference reference;
     ScalarLoop scalar;
-    Region usual;                 // ordinary arguments, none of which causes a warning
-    std::vector<Region> regions;  // the rest of the domain: all binades, and both sides of every threshold
+    Region usual;                            // ordinary arguments, none of which causes a warning
+    std::vector<TimedArguments> timed = {};  // others that callers have, none of which causes a warning either
+    std::vector<Region> regions;             // the rest of the domain: all binades, and both sides of every threshold
     std::vector<OwnBound> ownBounds = {};
 };
 

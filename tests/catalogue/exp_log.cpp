@@ -25,6 +25,7 @@ const Family expm1{
     .reference = EXACT(mpfr_expm1),
     .scalar = cLibrary([](Real auto x) { return std::expm1(x); }),
     .usual = uniform(-20, 20),
+    .timed = {{"|x| < 1", uniform(-1, 1)}},  // where it is called for, instead of e^x - 1
     .regions = {allFinite(), uniform({-100, -715}, {90, 715}), uniform(-90, 90), eitherSign(uniform(0.3, 1)),
                 eitherSign(binades(0x1p-60, 1)), eitherSign(binades(0x1p-9, 0x1p-5)), eitherSign(uniform(35, 41)),
                 eitherSign(around({0x1p-57,
@@ -75,6 +76,7 @@ const Family log1p{
     .reference = EXACT(mpfr_log1p),
     .scalar = cLibrary([](Real auto x) { return std::log1p(x); }),
     .usual = uniform(0, 100),
+    .timed = {{"|x| < 1", uniform(-0.999, 0.999)}},  // where it is called for, instead of ln(1 + x)
     .regions = {allFinite(), binades(2, 0x1p55), uniform(-1, 2), eitherSign(binades(0x1p-60, 1)),
                 eitherSign(binades(0x1p-14, 0.125)), around({-1}),
                 eitherSign(around({0x1p-57, 0x1p-13, 0x1p-6, 0.0712890625})), around({2, 0x1p55})},
