@@ -222,14 +222,14 @@ struct Argument {
     [[gnu::noinline]] static F64x2 rescaled(Complex64fc z) {
         const Normalised y = normalise(z.im);
         if (isZero(y.significand)) {
-            return F64x2(signBit(z.re) ? copySign(constantTable::pi.head, z.im) : y.significand);
+            return {signBit(z.re) ? copySign(constantTable::pi.head, z.im) : y.significand};
         }
         const Normalised x = normalise(z.re);
-        if (isZero(x.significand)) return F64x2(copySign(constantTable::halfPi, z.im));
+        if (isZero(x.significand)) return {copySign(constantTable::halfPi, z.im)};
 
         const int gap = y.exponent - x.exponent;
-        if (gap < -constantTable::extremeGap || gap > constantTable::extremeGap) return F64x2(extremePath(z));
-        return F64x2(byNode(x.significand, y.significand * powerOfTwo<double>(gap), z));
+        if (gap < -constantTable::extremeGap || gap > constantTable::extremeGap) return {extremePath(z)};
+        return {byNode(x.significand, y.significand * powerOfTwo<double>(gap), z)};
     }
 
     static bool isPlain(double part) {
