@@ -3,9 +3,10 @@
 //     compare_builds record SHARD SHARDS | compare_builds_dll replay
 //
 // Both run under emulation, where their estimates and their choice between two NaNs are the same, or both on one
-// processor. The recording has two parts. The first compares the x87 flags other than the denormal flag. The second
-// compares every flag of both units, on the calls where a build could differ unseen: long calls, blocks with one
-// special lane in each position, and arguments whose results have subnormal parts.
+// processor. Every call compares the results, the status, every x87 flag and the SSE register as the call left it. The
+// calls of each export are its usual and regional arguments, short hostile calls in every caller state, and where a
+// build could differ unseen: long calls, blocks with one special lane in each position, and arguments whose
+// results have subnormal parts.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -25,14 +26,8 @@ struct CallHeader {
     uint32_t count = 0;
     int32_t status = 0;
     uint32_t x87Flags = 0;
+    uint32_t sse = 0;
 };
-
-// In the first part, the denormal flag is left out.
-unsigned comparableFlags(const Evaluation& evaluation) { return evaluation.state.x87Flags & ~denormalFlag; }
-
-// This header, between the two parts, says that each call after it also carries the SSE register as the call left it,
-// and all of its x87 flags.
-constexpr CallHeader allFlagsFollow{.exportIndex = ~uint32_t{0}};
 
 std::string hex(uint32_t word) {
     std::ostringstream text;
@@ -50,14 +45,15 @@ bool read(T* items, size_t count) {
     return std::fread(items, sizeof(T), count, stdin) == count;
 }
 
-void recordCall(const Export& function, uint32_t stateIndex, const std::vector<ArgumentBits>& elements,
-                bool allFlags = false) {
+void recordCall(const Export& function, uint32_t stateIndex, const std::vector<ArgumentBits>& elements) {
     const Evaluation evaluation = evaluate(function, elements, callerStates()[stateIndex]);
-    const CallHeader header{static_cast<uint32_t>(&function - allExports().data()), stateIndex,
-                            static_cast<uint32_t>(elements.size()), evaluation.status,
-                            allFlags ? evaluation.state.x87Flags : comparableFlags(evaluation)};
+    const CallHeader header{static_cast<uint32_t>(&function - allExports().data()),
+                            stateIndex,
+                            static_cast<uint32_t>(elements.size()),
+                            evaluation.status,
+                            evaluation.state.x87Flags,
+                            evaluation.state.sse};
     write(&header, 1);
-    if (allFlags) write(&evaluation.state.sse, 1);
     write(elements.data(), elements.size());
     write(evaluation.results.data(), elements.size());
 }
@@ -112,27 +108,31 @@ std::vector<ArgumentBits> withSubnormalResults(const Export& function, Random& r
     return found;
 }
 
-// The second part, for one export.
-void recordAllFlags(const Export& function) {
+// One block of the largest that a kernel tests at once, and a tail of two and one after it; or two blocks of eight and
+// a tail.
+constexpr int largestBlock = 16;
+constexpr int laneCallCount = largestBlock + 3;
+
+// For one export, in every caller state: a long hostile call, a call for each position with a special lane
+// there, and a call of the arguments whose results have subnormal parts, which are also called alone.
+void recordLaneCalls(const Export& function) {
     Random random(0x5EC0);
     const auto states = static_cast<uint32_t>(callerStates().size());
     const int parts = function.shape().sourceArrays() * function.shape().sourceParts;
     const std::vector<ArgumentBits> subnormalResults = withSubnormalResults(function, random, 48);
     for (uint32_t state = 0; state < states; ++state) {
-        recordCall(function, state, function.drawHostile(random, 1000, 40), true);
-        // Enough elements for two blocks of eight and a tail, or one block of sixteen.
-        constexpr int count = 19;
+        recordCall(function, state, function.drawHostile(random, 1000, 40));
         for (int kind = 0; kind < specialKinds; ++kind) {
-            for (int position = 0; position < count; ++position) {
-                std::vector<ArgumentBits> elements = function.draw(function.family->usual, random, count);
+            for (int position = 0; position < laneCallCount; ++position) {
+                std::vector<ArgumentBits> elements = function.draw(function.family->usual, random, laneCallCount);
                 const int part = static_cast<int>((position + kind + state) % parts);
                 elements[position][part] = specialPart(kind, random, function.precision);
-                recordCall(function, state, elements, true);
+                recordCall(function, state, elements);
             }
         }
-        if (!subnormalResults.empty()) recordCall(function, state, subnormalResults, true);
+        if (!subnormalResults.empty()) recordCall(function, state, subnormalResults);
     }
-    for (size_t i = 0; i < subnormalResults.size() && i < 16; ++i) recordCall(function, 0, {subnormalResults[i]}, true);
+    for (size_t i = 0; i < subnormalResults.size() && i < 16; ++i) recordCall(function, 0, {subnormalResults[i]});
 }
 
 int record(size_t shard, size_t shards) {
@@ -150,25 +150,21 @@ int record(size_t shard, size_t shards) {
             for (const int rarity : {1, 12}) recordCall(function, state, function.drawHostile(random, 53, rarity));
         }
     }
-    write(&allFlagsFollow, 1);
-    for (size_t i = shard; i < exports.size(); i += shards) recordAllFlags(*exports[i]);
+    for (size_t i = shard; i < exports.size(); i += shards) recordLaneCalls(*exports[i]);
     const CallHeader end{};
     write(&end, 1);
     return EXIT_SUCCESS;
 }
 
+std::string statusAndFlags(int32_t status, uint32_t x87Flags, uint32_t sse) {
+    return "status " + std::to_string(status) + ", x87 flags " + hex(x87Flags) + ", SSE " + hex(sse);
+}
+
 int replay() {
     std::set<const Export*> differing;
-    bool allFlags = false;
     CallHeader header{};
     while (read(&header, 1)) {
-        if (header.count == 0 && header.exportIndex == allFlagsFollow.exportIndex) {
-            allFlags = true;
-            continue;
-        }
         if (header.count == 0) return differing.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
-        uint32_t sse = 0;
-        if (allFlags && !read(&sse, 1)) break;
         std::vector<ArgumentBits> elements(header.count);
         std::vector<ResultBits> expected(header.count);
         if (!read(elements.data(), header.count) || !read(expected.data(), header.count)) break;
@@ -176,20 +172,28 @@ int replay() {
         const Export& function = allExports().at(header.exportIndex);
         const FpState& caller = callerStates().at(header.stateIndex);
         const Evaluation got = evaluate(function, elements, caller);
-        const unsigned x87Flags = allFlags ? got.state.x87Flags : comparableFlags(got);
-        const bool sameFlags = x87Flags == header.x87Flags && (!allFlags || got.state.sse == sse);
-        if (got.results == expected && got.status == header.status && sameFlags) continue;
+        const bool sameResults = got.results == expected;
+        if (sameResults && got.status == header.status && got.state.x87Flags == header.x87Flags &&
+            got.state.sse == header.sse)
+            continue;
         if (!differing.insert(&function).second) continue;
 
-        const size_t i = (std::ranges::mismatch(got.results, expected).in1 - got.results.begin()) % header.count;
+        const std::string dll = statusAndFlags(got.status, got.state.x87Flags, got.state.sse);
+        const std::string sharedObject = statusAndFlags(header.status, header.x87Flags, header.sse);
+        std::cout << function.name << " under " << caller.describe();
+        if (sameResults) {
+            std::cout << ", a call of " << header.count << " elements: the same results, "
+                      << (got.status == header.status ? "other flags" : "another status") << "\n  DLL           " << dll
+                      << "\n  shared object " << sharedObject << '\n';
+            continue;
+        }
+        const size_t i = std::ranges::mismatch(got.results, expected).in1 - got.results.begin();
         const Precision p = function.precision;
         const int parts = function.shape().resultParts();
-        std::cout << function.name << " under " << caller.describe() << ", element " << i << " of " << header.count
-                  << ": " << describe(p, elements[i].data(), function.shape().argumentParts()) << "\n  DLL           "
-                  << describe(p, got.results[i].data(), parts) << ", status " << got.status << ", x87 flags "
-                  << x87Flags << (allFlags ? ", SSE " + hex(got.state.sse) : "") << "\n  shared object "
-                  << describe(p, expected[i].data(), parts) << ", status " << header.status << ", x87 flags "
-                  << header.x87Flags << (allFlags ? ", SSE " + hex(sse) : "") << '\n';
+        std::cout << ", element " << i << " of " << header.count << ": "
+                  << describe(p, elements[i].data(), function.shape().argumentParts()) << "\n  DLL           "
+                  << describe(p, got.results[i].data(), parts) << ", " << dll << "\n  shared object "
+                  << describe(p, expected[i].data(), parts) << ", " << sharedObject << '\n';
     }
     std::cout << "the recording broke off\n";
     return EXIT_FAILURE;
