@@ -5,9 +5,10 @@
 // Both run under emulation, where their estimates and their choice between two NaNs are the same, or both on one
 // processor. Every call compares the results, the status, every x87 flag and the SSE register as the call left it. The
 // calls of each export are its usual and regional arguments, short hostile calls in every caller state, and where a
-// build could differ unseen: long calls, blocks with one special lane in each position, and arguments whose
+// build could differ unseen: long calls, blocks with one special or outlying lane in each position, and arguments whose
 // results have subnormal parts.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -81,6 +82,11 @@ uint64_t specialPart(int kind, Random& random, Precision p) {
     }
 }
 
+bool isNormal(Precision p, uint64_t part) {
+    const uint64_t exponent = part & encode(p, inf);
+    return exponent != 0 && exponent != encode(p, inf);
+}
+
 bool hasSubnormalPart(const Export& function, const ResultBits& result) {
     const Precision p = function.precision;
     const uint64_t infinity = encode(p, inf);
@@ -108,25 +114,65 @@ std::vector<ArgumentBits> withSubnormalResults(const Export& function, Random& r
     return found;
 }
 
+// Up to `wanted` arguments from the family's own regions whose parts are all normal numbers, and one of them larger or
+// smaller in magnitude than any usual one: huge, tiny, or beyond a threshold of overflow or underflow. A block test
+// must turn such a block aside though none of its parts is special. Where the usual arguments span every magnitude,
+// any normal argument of the regions will do.
+std::vector<ArgumentBits> outsideUsual(const Export& function, Random& random, size_t wanted) {
+    const Precision p = function.precision;
+    const int parts = function.shape().sourceArrays() * function.shape().sourceParts;
+    const auto magnitude = [p](uint64_t part) { return std::abs(decode(p, part)); };
+    std::vector<std::pair<double, double>> usualSpan(parts, {inf, 0});
+    for (const ArgumentBits& usual : function.draw(function.family->usual, random, 1000)) {
+        for (int part = 0; part < parts; ++part) {
+            if (!isNormal(p, usual[part])) continue;
+            usualSpan[part] = {std::min(usualSpan[part].first, magnitude(usual[part])),
+                               std::max(usualSpan[part].second, magnitude(usual[part]))};
+        }
+    }
+    std::vector<ArgumentBits> outside;
+    std::vector<ArgumentBits> normal;
+    for (int round = 0; round < 16000 && outside.size() < wanted; ++round) {
+        const Region& region = function.family->regions[random() % function.family->regions.size()];
+        const ArgumentBits candidate = function.draw(region, random, 1)[0];
+        bool allNormal = true;
+        bool beyond = false;
+        for (int part = 0; part < parts; ++part) {
+            allNormal = allNormal && isNormal(p, candidate[part]);
+            const double size = magnitude(candidate[part]);
+            beyond = beyond || size < usualSpan[part].first || size > usualSpan[part].second;
+        }
+        if (!allNormal) continue;
+        (beyond ? outside : normal).push_back(candidate);
+    }
+    return outside.empty() ? normal : outside;
+}
+
 // One block of the largest that a kernel tests at once, and a tail of two and one after it; or two blocks of eight and
 // a tail.
 constexpr int largestBlock = 16;
 constexpr int laneCallCount = largestBlock + 3;
 
-// For one export, in every caller state: a long hostile call, a call for each position with a special lane
+// For one export, in every caller state: a long hostile call, a call for each position with a special or outlying lane
 // there, and a call of the arguments whose results have subnormal parts, which are also called alone.
 void recordLaneCalls(const Export& function) {
     Random random(0x5EC0);
     const auto states = static_cast<uint32_t>(callerStates().size());
     const int parts = function.shape().sourceArrays() * function.shape().sourceParts;
     const std::vector<ArgumentBits> subnormalResults = withSubnormalResults(function, random, 48);
+    const std::vector<ArgumentBits> outliers = outsideUsual(function, random, 64);
     for (uint32_t state = 0; state < states; ++state) {
         recordCall(function, state, function.drawHostile(random, 1000, 40));
-        for (int kind = 0; kind < specialKinds; ++kind) {
+        for (int kind = 0; kind <= specialKinds; ++kind) {
             for (int position = 0; position < laneCallCount; ++position) {
                 std::vector<ArgumentBits> elements = function.draw(function.family->usual, random, laneCallCount);
-                const int part = static_cast<int>((position + kind + state) % parts);
-                elements[position][part] = specialPart(kind, random, function.precision);
+                if (kind < specialKinds) {
+                    const int part = static_cast<int>((position + kind + state) % parts);
+                    elements[position][part] = specialPart(kind, random, function.precision);
+                } else if (!outliers.empty()) {
+                    const ArgumentBits& outlier = outliers[random() % outliers.size()];
+                    std::copy_n(outlier.begin(), parts, elements[position].begin());
+                }
                 recordCall(function, state, elements);
             }
         }
