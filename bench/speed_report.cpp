@@ -42,6 +42,12 @@ struct Options {
 
 std::string plural(size_t n, const std::string& noun) { return std::to_string(n) + " " + noun + (n == 1 ? "" : "s"); }
 
+// A count that opens a sentence, and its verb: "No export takes", "One export takes", "12 exports take".
+std::string countedSubject(size_t n, const std::string& noun, const std::string& verb) {
+    if (n > 1) return plural(n, noun) + " " + verb;
+    return (n == 0 ? "No " : "One ") + noun + " " + verb + "s";
+}
+
 // The arguments that a family is timed on: its usual ones, with no name, then those that it names.
 struct ArgumentSet {
     std::string name;
@@ -505,12 +511,14 @@ struct Tables {
 
     void printSummary() const {
         std::cout << "\n## All functions\n\nGeometric means at " << countForRatio
-                  << " elements, on the usual arguments.\n\n| Functions | Exports | DLL / SO | DLL against the C "
-                     "library | SO "
-                     "against the C library |\n|---|--:|--:|--:|--:|\n";
+                  << " elements, on the usual arguments. A mean against the C library is over the exports whose "
+                     "loop calls the C library's function, which the fourth column counts.\n\n"
+                     "| Functions | Exports | DLL / SO | Exports with a C library loop | DLL against the C library "
+                     "| SO against the C library |\n|---|--:|--:|--:|--:|--:|\n";
         const auto row = [](std::string_view name, const Means& sum) {
             std::cout << "| " << name << " | " << sum.dllOverSharedObject.terms << " | "
-                      << sum.dllOverSharedObject.value() << " | ";
+                      << sum.dllOverSharedObject.value() << " | " << sum.dll.terms << " of "
+                      << sum.dllOverSharedObject.terms << " | ";
             if (sum.dll.terms > 0) {
                 std::cout << sum.dll.value() << " | " << sum.sharedObject.value() << " |\n";
             } else {
@@ -531,9 +539,10 @@ struct Tables {
         auto slowest = dllOverSharedObject;
         std::ranges::sort(slowest, std::greater());
         const auto aboveLimit = std::ranges::count_if(slowest, [](const auto& entry) { return entry.first > 1.5; });
-        std::cout << "\nThe DLL takes more than 1.5 times as long as the shared object in "
-                  << plural(aboveLimit, "export")
-                  << ". The slowest beside it:\n\n| Export | DLL / SO | ns in the DLL | ns in the SO |\n"
+        std::cout << '\n'
+                  << countedSubject(aboveLimit, "export", "take")
+                  << " more than 1.5 times as long in the DLL as in the shared object. The slowest beside it:\n\n"
+                     "| Export | DLL / SO | ns in the DLL | ns in the SO |\n"
                      "|---|--:|--:|--:|\n";
         slowest.resize(std::min<size_t>(slowest.size(), std::max<size_t>(aboveLimit, 10)));
         for (const auto& [slowdown, function] : slowest) {

@@ -11,6 +11,8 @@ install(EXPORT qvxen NAMESPACE qvxen:: FILE qvxenTargets.cmake DESTINATION ${pac
 if(WIN32)
     # Beside MinGW's import library: the DLL's module definition and the import library in Microsoft's format.
     install(FILES ${PROJECT_BINARY_DIR}/qvxen.def ${PROJECT_BINARY_DIR}/qvxen.lib TYPE LIB)
+    # A project that has only the package cross-builds with MinGW by this toolchain file.
+    install(FILES cmake/win32-toolchain.cmake DESTINATION ${packageDirectory})
 endif()
 
 write_basic_package_version_file(qvxenConfigVersion.cmake COMPATIBILITY SameMajorVersion)

@@ -20,7 +20,8 @@ build_example "$native" native
 readelf --dynamic "$work/native-example/example" | grep -F 'Shared library: [libqvxen.so.6]'
 test -L "$work/native/lib/libqvxen.so" -a -L "$work/native/lib/libqvxen.so.6"
 
-build_example "$win32" win32 --toolchain "$source/cmake/win32-toolchain.cmake"
+# With the toolchain file that the package holds, as a project that has no checkout of the library would.
+build_example "$win32" win32 --toolchain "$work/win32/lib/cmake/qvxen/win32-toolchain.cmake"
 # The program asks the DLL for the plain name, without the decoration that it was linked by.
 imports=$(i686-w64-mingw32-objdump -p "$work/win32-example/example.exe")
 grep -F 'DLL Name: qvxeny3-6.0.dll' <<<"$imports"
