@@ -9,6 +9,7 @@
 
 #include "core/bits.h"
 #include "core/formula.h"
+#include "core/target.h"
 
 namespace qvx {
 
