@@ -65,7 +65,9 @@ std::vector<ArgumentSet> argumentSets(const Family& family) {
 constexpr int distinctElements = 65536;
 
 // The arrays of one family in one precision and one set of its arguments, repeating the set's distinct elements up to
-// the largest count. Exports are timed in that order, so only the latest arrays are kept.
+// the largest count. The distinct elements of each set are kept once drawn, for every round, but the arrays only for
+// the latest set: they are made again from its elements when the set changes, which is between one export's set and
+// the next, since each is timed at all its counts in a row.
 class Workload {
 public:
     static Arrays arraysFor(const Export& function, int set, int count, int largestCount) {
@@ -207,8 +209,8 @@ struct Subject {
 
     [[nodiscard]] bool hasBeside() const { return otherAddress != nullptr || hasBaseline(*function); }
 
-    void timeRound(int drawn) {
-        const Arrays arrays = Workload::arraysFor(*function, set, count, drawn);
+    void timeRound(int largestCount) {
+        const Arrays arrays = Workload::arraysFor(*function, set, count, largestCount);
         // Once with the harness's checks, then as a program calls: on the DLL the checks cost more than a short call.
         if (!own.started()) call(*function, address, arrays);
         own.addRound([&] { callDirectly(*function, address, arrays); });

@@ -1,11 +1,10 @@
-# Compiler options chosen for single sources, beside those of the whole build. Each source is named once, by its path,
-# with the whole set of its options: those under BOTH in both builds, those under DLL in the 32-bit Windows build only,
-# and those under SO in the x86-64 shared object only. Configuring fails on a path that does not exist, so that a
-# renamed source cannot lose its options unnoticed.
+# Compiler options chosen for single sources of the 32-bit Windows build, beside those of the whole build. Each source
+# is named once, by its path, with the whole set of its options under DLL. Configuring fails on a path that does not
+# exist, in either build, so that a renamed source cannot lose its options unnoticed.
 function(qvx_source_options source)
-    cmake_parse_arguments(PARSE_ARGV 1 given "" "" "BOTH;DLL;SO")
+    cmake_parse_arguments(PARSE_ARGV 1 given "" "" "DLL")
     if(DEFINED given_UNPARSED_ARGUMENTS)
-        message(FATAL_ERROR "Options for ${source} outside BOTH, DLL and SO: ${given_UNPARSED_ARGUMENTS}")
+        message(FATAL_ERROR "Options for ${source} outside DLL: ${given_UNPARSED_ARGUMENTS}")
     endif()
     if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${source})
         message(FATAL_ERROR "Options are given for ${source}, which does not exist")
@@ -16,24 +15,21 @@ function(qvx_source_options source)
     endif()
     set_property(GLOBAL APPEND PROPERTY qvxSourcesWithOptions ${source})
     if(WIN32)
-        set(options ${given_BOTH} ${given_DLL})
-    else()
-        set(options ${given_BOTH} ${given_SO})
+        set_property(SOURCE ${PROJECT_SOURCE_DIR}/${source} PROPERTY COMPILE_OPTIONS ${given_DLL})
     endif()
-    set_property(SOURCE ${PROJECT_SOURCE_DIR}/${source} PROPERTY COMPILE_OPTIONS ${options})
 endfunction()
 
 # Each row is kept for the gain in its comment, in the exports whose code is in its source, at 2048 elements: the best
 # time of the build without the row's options over the best time with them, less one, as a geometric mean over those
-# exports. It was measured twice, each time in 11 rounds in which the two builds, and a copy of the one with the
-# options, ran one after the other. The spread beside it is that of identical code: how far the median time of the
-# build with the options lies above its best, in the same rounds. An option whose gain did not exceed that spread in
-# both measurements is not given.
+# exports, with the DLL compiled by GCC 12 for MinGW-w64 (i686-w64-mingw32-g++). It was measured twice, each time in
+# 11 rounds in which the two builds, and a copy of the one with the options, ran one after the other. The spread
+# beside it is that of identical code: how far the median time of the build with the options lies above its best, in
+# the same rounds. An option whose gain did not exceed that spread in both measurements is not given.
 #
 # Only the DLL keeps any. Its eight registers leave little room to interleave the groups of a block, so it is not
-# scheduled before register allocation as the shared object is. These sources are, to the register pressure: they keep
-# values on the stack however they are scheduled, but scheduled, the loads of those values and the work that does not
-# wait on them are placed ahead of the operations that do.
+# scheduled before register allocation as the shared object is. These sources are scheduled all the same, to the
+# register pressure: they keep values on the stack however they are scheduled, but scheduled, the loads of those values
+# and the work that does not wait on them are placed ahead of the operations that do.
 set(pressureScheduled -fschedule-insns -fsched-pressure)
 
 # Each part of a compensated product is a sum of two split products, four chains that can overlap.

@@ -8,8 +8,6 @@
 #include <limits>
 #include <numbers>
 
-#include "core/target.h"
-
 namespace qvx {
 
 using std::int32_t;

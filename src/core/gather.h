@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/formula.h"
+#include "core/target.h"
 
 namespace qvx {
 

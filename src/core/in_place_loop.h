@@ -34,7 +34,7 @@ struct InPlaceElementLoop {
         for (Index i = 0; i < operands.count; ++i) {
             const ElementInPlace x{sources[i]};
             if (Kernel::inPlaceRange(forHighWordTest(x))) {
-                operands.destination.storeElement(i, Kernel::inPlacePath(x));
+                operands.destination.storeRoundedByX87(i, Kernel::inPlacePath(x));
             } else {
                 finishElements<Kernel>(operands, i, i + 1, runningStatus);
             }
@@ -70,6 +70,13 @@ struct TwoPassPairLoop {
     static void run(auto operands, Status& runningStatus) {
         const auto* const sources = reinterpret_cast<const InMemory<double>*>(std::get<0>(operands.sources).elements);
         const auto element = [&](Index i) { return loadUnaligned<double>(&sources[i]); };
+        const auto store = [&](Index place, auto result) {
+            if constexpr (std::same_as<decltype(result), Extended80>) {
+                operands.destination.storeRoundedByX87(place, result);
+            } else {
+                operands.destination.storeElement(place, result);
+            }
+        };
         const Index paired = operands.count & ~Index{1};
         StagingSlot stagingChunk[chunkSize];
 
@@ -91,10 +98,10 @@ struct TwoPassPairLoop {
                 const auto y = Kernel::lastStage(loadUnaligned<ExtendedBits>(&slot[0].argument), constant);
                 if constexpr (lastStagesAtOnce == 2) {
                     const auto second = Kernel::lastStage(loadUnaligned<ExtendedBits>(&slot[1].argument), constant);
-                    operands.destination.storeElement(slot[0].place, Kernel::resultOf(y, element(slot[0].place)));
-                    operands.destination.storeElement(slot[1].place, Kernel::resultOf(second, element(slot[1].place)));
+                    store(slot[0].place, Kernel::resultOf(y, element(slot[0].place)));
+                    store(slot[1].place, Kernel::resultOf(second, element(slot[1].place)));
                 } else {
-                    operands.destination.storeElement(slot->place, Kernel::resultOf(y, element(slot->place)));
+                    store(slot->place, Kernel::resultOf(y, element(slot->place)));
                 }
             }
         }

@@ -78,13 +78,9 @@ void computeBlock(const Block& block) {
     unrolled<Block::groups>([&](int group) { block.store(group, callWith<Formula>(arguments[group])); });
 }
 
-// Lanes as values that the optimiser knows nothing about.
+// The parts of complex lanes as values that the optimiser knows nothing about, so that opaque takes lanes of any kind.
 template <class V>
-V opaqueLanes(V lanes) {
-    return opaque(lanes);
-}
-template <class V>
-ComplexLanes<V> opaqueLanes(ComplexLanes<V> z) {
+ComplexLanes<V> opaque(ComplexLanes<V> z) {
     return {opaque(z.re), opaque(z.im)};
 }
 
@@ -92,9 +88,9 @@ ComplexLanes<V> opaqueLanes(ComplexLanes<V> z) {
 // there. The optimiser takes the intrinsics for pure functions, and would start a formula before the branch on its
 // test, where it raises flags for a block that goes elsewhere: a maximum with a NaN, a conversion of a subnormal.
 template <class Group, size_t Groups>
-void letPass(std::array<Group, Groups>& arguments) {
+void pinAfterTest(std::array<Group, Groups>& arguments) {
     unrolled<Groups>(
-        [&](int group) { std::apply([](auto&... lanes) { ((lanes = opaqueLanes(lanes)), ...); }, arguments[group]); });
+        [&](int group) { std::apply([](auto&... lanes) { ((lanes = opaque(lanes)), ...); }, arguments[group]); });
 }
 
 // Computes and stores a block if all its lanes pass the range test, and otherwise stores nothing.
@@ -106,11 +102,11 @@ bool tryFastPath(const Block& block) {
     if constexpr (TestsRangeFirst<Kernel>) {
         const auto inRange = [&](int group) { return callWith<Kernel::blockRangeTest>(arguments[group]); };
         if (!allGroups<groups>(inRange)) return false;
-        letPass(arguments);
+        pinAfterTest(arguments);
         if constexpr (requires { Kernel::furtherRangeTest; }) {
             const auto further = [&](int group) { return callWith<Kernel::furtherRangeTest>(arguments[group]); };
             if (!allGroups<groups>(further)) return false;
-            letPass(arguments);
+            pinAfterTest(arguments);
         }
         unrolled<groups>([&](int group) { block.store(group, fastPath(group)); });
     } else {

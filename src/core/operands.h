@@ -93,7 +93,7 @@ struct Destination {
 
     void storeElement(Index i, E result) const { storeUnaligned(elements + i, result); }
     // Rounded to E by the x87 unit as it stores the result where it belongs.
-    void storeElement(Index i, Extended80 result) const requires Real<E> {
+    void storeRoundedByX87(Index i, Extended80 result) const requires Real<E> {
         reinterpret_cast<InMemory<E>*>(elements)[i].store(result);
     }
     void storeGroup(Index first, typename Group<E>::Lanes results) const { Group<E>::store(elements + first, results); }

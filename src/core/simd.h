@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/bits.h"
+#include "core/target.h"
 
 namespace qvx {
 

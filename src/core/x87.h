@@ -9,6 +9,7 @@
 
 #include "core/bits.h"
 #include "core/formula.h"
+#include "core/target.h"
 
 namespace qvx {
 
@@ -56,15 +57,8 @@ T throughX87(Real auto x) {
     return roundTo<T>(toExtended(x));
 }
 
-// Binary64 values for the unit to load, made in SSE registers as bitsInSseRegister says: 2^n, for n within the
-// exponents of the normal numbers; x with only the bits of mask kept; -x; and |x| with the sign of `sign`.
-inline double loadablePowerOfTwo(int n) {
-    if constexpr (is32Bit) {
-        const __m128i bits = _mm_slli_epi64(_mm_cvtsi32_si128(n + exponentBias<double>), fractionBits<double>);
-        return _mm_cvtsd_f64(_mm_castsi128_pd(bits));
-    }
-    return powerOfTwo<double>(n);
-}
+// Binary64 values for the unit to load, made in SSE registers as bitsInSseRegister says: x with only the bits of mask
+// kept; -x; and |x| with the sign of `sign`.
 inline double loadableHeadOf(double x, uint64_t mask) {
     return bitsInSseRegister([mask](auto v) { return headOf(v, mask); }, x);
 }
@@ -73,6 +67,16 @@ inline double loadableNegation(double x) {
 }
 inline double loadableCopySign(double x, double sign) {
     return bitsInSseRegister([](auto v, auto s) { return copySign(v, s); }, x, sign);
+}
+
+// 2^n for the unit to load, for n within the exponents of the normal numbers. Its bits come from an integer, not from
+// a binary64 that bitsInSseRegister could take, so the 32-bit build shifts n into place in an SSE register itself.
+inline double loadablePowerOfTwo(int n) {
+    if constexpr (is32Bit) {
+        const __m128i bits = _mm_slli_epi64(_mm_cvtsi32_si128(n + exponentBias<double>), fractionBits<double>);
+        return _mm_cvtsd_f64(_mm_castsi128_pd(bits));
+    }
+    return powerOfTwo<double>(n);
 }
 
 // Has x computed although only its flags are wanted.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/circle.h"
+#include "core/target.h"
 #include "core/x87.h"
 
 namespace qvx::complexfunc {

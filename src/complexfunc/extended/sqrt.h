@@ -5,6 +5,7 @@
 
 #include "complexfunc/extended/arithmetic.h"
 #include "complexfunc/tables/extended_sqrt.h"
+#include "core/target.h"
 
 namespace qvx::complexfunc {
 namespace square_root {

@@ -5,6 +5,7 @@
 // Where p/A or A is close to 1, A - p and A - 1 are formed as sums that cannot cancel.
 #include "complexfunc/entries/shared_entry.h"
 #include "complexfunc/kernels/parts.h"
+#include "core/target.h"
 
 namespace qvx::complexfunc {
 namespace {
@@ -69,15 +70,14 @@ private:
 // Both parts finite and nonzero. The 32-bit build reads the upper words, and a lower word only where the upper one
 // leaves the answer open, rather than forming each 64-bit test in a pair of registers.
 bool bothOrdinary(double x, double y) {
-#if !QVX_32_BIT
+    if constexpr (is32Bit) {
+        const auto ordinary = [](double v) {
+            const uint32_t upper = highWord(v) & 0x7FFFFFFF;
+            return upper - 1 < highWord(infinity<double>) - 1 || (upper == 0 && lowWord(v) != 0);
+        };
+        return ordinary(x) && ordinary(y);
+    }
     return isFiniteNonzero(x) && isFiniteNonzero(y);
-#else
-    const auto ordinary = [](double v) {
-        const uint32_t upper = highWord(v) & 0x7FFFFFFF;
-        return upper - 1 < highWord(infinity<double>) - 1 || (upper == 0 && lowWord(v) != 0);
-    };
-    return ordinary(x) && ordinary(y);
-#endif
 }
 
 double realAcosh(double x) { return rounded(acoshExt(absDoubleExt(x))); }

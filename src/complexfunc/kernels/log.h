@@ -46,7 +46,7 @@ inline double logModulusOfNaN(double x, double y) {
 }
 
 [[gnu::cold, gnu::noinline]] inline Complex64fc specialLog(double x, double y) {
-    if (isNaN(x) || isNaN(y)) return {logModulusOfNaN(x, y), propagated(isNaN(x) ? x : y)};
+    if (isNaN(x) || isNaN(y)) return {logModulusOfNaN(x, y), propagated(nanOf(x, y))};
     return {infinity<double>, rounded(angleOf(x, y))};
 }
 

@@ -5,7 +5,6 @@
 #include "complexfunc/kernels/kernels.h"
 #include "complexfunc/kernels/narrowing.h"
 #include "core/formula.h"
-#include "core/pinned.h"
 
 namespace qvx::complexfunc {
 
@@ -26,7 +25,7 @@ inline double propagated(double nan) { return rounded(square(toExtended(nan))); 
 
 // first if it is a NaN, and otherwise second, chosen before either reaches the x87 unit: a choice made there would load
 // both, and a subnormal one would raise the denormal flag.
-inline double nanOf(double first, double second) { return opaque(isNaN(first) ? first : second); }
+inline double nanOf(double first, double second) { return inSseRegister(isNaN(first) ? first : second); }
 
 // For an argument with a NaN part: each result part is the NaN in its own place, or else the other one.
 inline Complex64fc bothNaN(double x, double y) { return {propagated(nanOf(x, y)), propagated(nanOf(y, x))}; }

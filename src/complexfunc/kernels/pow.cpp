@@ -3,6 +3,7 @@
 #include "complexfunc/entries/shared_entry.h"
 #include "complexfunc/kernels/exp.h"
 #include "complexfunc/kernels/log.h"
+#include "core/target.h"
 
 namespace qvx::complexfunc {
 namespace {
