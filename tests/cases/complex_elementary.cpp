@@ -173,7 +173,7 @@ TEST(ComplexElementary, APartBesideASpecialOneIsReadOnlyWhereTheFormulaNamesIt) 
                  {{inf, leastSubnormal}, {inf, 0}, StatusOk, denormalFlag},
                  {{leastSubnormal, -inf}, {inf, -rightAngle}, StatusOk, denormalFlag}},
                 amongCopies());
-    expectCases("(Acos|Acosh|Asinh)_64fc",
+    expectCases("(Acos|Acosh|Asinh|Atanh|Atan|Tanh|Tan)_64fc",
                 {{.arguments = {leastSubnormal, signallingNaN}, .results = {anyNaN, anyNaN}, .x87Absent = denormalFlag},
                  {.arguments = {quietNaN, leastSubnormal}, .results = {anyNaN, anyNaN}, .x87Absent = denormalFlag}},
                 amongCopies());
