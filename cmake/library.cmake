@@ -1,14 +1,5 @@
 # The library itself. It is linked against nothing but the compiler's own support routines.
 
-# Finds one of LLVM's tools, under its plain name or, as some systems install them, with the version appended.
-function(find_llvm_program variable name)
-    set(names)
-    foreach(version RANGE 14 30)
-        list(PREPEND names ${name}-${version})
-    endforeach()
-    find_program(${variable} NAMES ${name} ${names} NAMES_PER_DIR REQUIRED)
-endfunction()
-
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER sources EXCLUDE REGEX "/src/core/windows/")
 
@@ -41,6 +32,7 @@ if(WIN32)
         LINKER:--entry,_dllEntry@12,--kill-at,--dynamicbase,--nxcompat,--no-insert-timestamp)
     set(CMAKE_CXX_STANDARD_LIBRARIES "")
     # The import library in Microsoft's format, for programs built with its tools or with those that take its options.
+    include(${CMAKE_CURRENT_LIST_DIR}/find_llvm_program.cmake)
     find_llvm_program(QVX_LLVM_DLLTOOL llvm-dlltool)
     add_custom_command(TARGET qvxen POST_BUILD VERBATIM COMMAND ${CMAKE_COMMAND}
         -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL} -DLLVM_DLLTOOL=${QVX_LLVM_DLLTOOL}

@@ -27,16 +27,30 @@ need_packages() {
             "${as_root[@]}" dpkg --add-architecture "$architecture"
         fi
     done
-    # Another installation may hold the package manager's locks for some minutes: wait for it rather than fail. The
-    # installation waits by itself; the update of the lists cannot, and is tried again.
-    local wait=(-o DPkg::Lock::Timeout=300) attempt
-    for attempt in {1..30}; do
-        "${as_root[@]}" apt-get "${wait[@]}" update -qq && break
-        ((attempt < 30)) || exit 1
-        sleep 10
-    done
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -qq --no-install-recommends \
-        "${missing[@]}"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Runs apt-get through need_packages' as_root. While another process holds one of the package manager's locks it is
+# tried again, five minutes at most: apt-get would wait by itself only for dpkg's lock, not for those of the lists and
+# the downloads. Any other failure stops at once, with apt's reason. The C locale keeps the message of a held lock in
+# the words that are looked for.
+apt_get() {
+    local errors waiting='' deadline=$((SECONDS + 300))
+    until errors=$("${as_root[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>&1 >&3); do
+        if [[ $errors != *'Could not get lock'* ]]; then
+            printf '%s\n' "$errors" "apt-get $1 failed, so the packages were not installed." >&2
+            exit 1
+        elif ((SECONDS >= deadline)); then
+            printf '%s\n' "$errors" "The package manager was still held after five minutes; run this again later." >&2
+            exit 1
+        elif [[ -z $waiting ]]; then
+            printf '%s\n' "${errors%%$'\n'*}" "Waiting for the package manager, five minutes at most." >&2
+            waiting=yes
+        fi
+        sleep 5
+    done 3>&1
+    [[ -z $errors ]] || printf '%s\n' "$errors" >&2
 }
 
 # LLVM's dlltool writes the DLL's import library in Microsoft's format.

@@ -2,7 +2,7 @@
 # Installs both builds, and builds the example against each installed copy as a user's project would; against the
 # DLL also a C client with clang-cl and lld-link, as with Microsoft's tools.
 set -euo pipefail
-source=$1 native=$2 win32=$3 clangCl=$4 lldLink=$5 llvmDlltool=$6
+source=$1 native=$2 win32=$3 clangCl=$4 lldLink=$5 kernel32Library=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -29,11 +29,10 @@ grep -E ' qvxsExp_64f_A53$' <<<"$imports"
 
 # Microsoft's linker and lld-link take qvxen.lib under their default /SAFESEH, as they do not take MinGW's library.
 test -f "$work/win32/lib/qvxen.def"
-"$llvmDlltool" -m i386 -k -d "$source/tests/windows/kernel32.def" -l "$work/kernel32.lib"
 cmake -G Ninja -S "$source/tests/windows/msvc_package" -B "$work/msvc-client" -DCMAKE_PREFIX_PATH="$work/win32" \
     -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=X86 -DCMAKE_C_COMPILER="$clangCl" \
     -DCMAKE_C_COMPILER_TARGET=i686-pc-windows-msvc -DCMAKE_LINKER="$lldLink" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DCMAKE_C_STANDARD_LIBRARIES="$work/kernel32.lib"
+    -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DCMAKE_C_STANDARD_LIBRARIES="$kernel32Library"
 cmake --build "$work/msvc-client" --verbose >"$work/msvc-client.log" || { cat "$work/msvc-client.log" && exit 1; }
 grep -F "$work/win32/lib/qvxen.lib" "$work/msvc-client.log"
 imports=$(i686-w64-mingw32-objdump -p "$work/msvc-client/msvc_client.exe")
