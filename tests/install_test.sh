@@ -2,7 +2,7 @@
 # Installs both builds, and builds the example against each installed copy as a user's project would; against the
 # DLL also a C client with clang-cl and lld-link, as with Microsoft's tools.
 set -euo pipefail
-source=$1 native=$2 win32=$3 clangCl=$4 lldLink=$5 kernel32Library=$6
+source=$1 native=$2 win32=$3 clangCl=$4 lldLink=$5 kernel32Library=$6 llvmDlltool=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -28,7 +28,9 @@ grep -F 'DLL Name: qvxeny3-6.0.dll' <<<"$imports"
 grep -E ' qvxsExp_64f_A53$' <<<"$imports"
 
 # Microsoft's linker and lld-link take qvxen.lib under their default /SAFESEH, as they do not take MinGW's library.
-test -f "$work/win32/lib/qvxen.def"
+# A user who makes it from the module definition, with -k, gets the same library.
+"$llvmDlltool" -m i386 -k -d "$work/win32/lib/qvxen.def" -l "$work/made.lib"
+cmp "$work/made.lib" "$work/win32/lib/qvxen.lib"
 cmake -G Ninja -S "$source/tests/windows/msvc_package" -B "$work/msvc-client" -DCMAKE_PREFIX_PATH="$work/win32" \
     -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=X86 -DCMAKE_C_COMPILER="$clangCl" \
     -DCMAKE_C_COMPILER_TARGET=i686-pc-windows-msvc -DCMAKE_LINKER="$lldLink" -DCMAKE_BUILD_TYPE=Release \
