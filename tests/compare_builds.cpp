@@ -115,9 +115,9 @@ std::vector<ArgumentBits> withSubnormalResults(const Export& function, Random& r
 }
 
 // Up to `wanted` arguments from the family's own regions whose parts are all normal numbers, and one of them larger or
-// smaller in magnitude than any usual one: huge, tiny, or beyond a threshold of overflow or underflow. A block test
-// must turn such a block aside though none of its parts is special. Where the usual arguments span every magnitude,
-// any normal argument of the regions will do.
+// smaller in magnitude than any usual one: huge, tiny, or beyond a threshold of overflow or underflow. A block that
+// holds one may leave a kernel's fast path though none of its parts is special. Where the usual arguments span every
+// magnitude, any normal argument of the regions will do.
 std::vector<ArgumentBits> outsideUsual(const Export& function, Random& random, size_t wanted) {
     const Precision p = function.precision;
     const int parts = function.shape().sourceArrays() * function.shape().sourceParts;
