@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs Windows clients under Wine and compares what each one's calls gave with what the same calls give on the shared
-# object, made by a program for Linux. The tests share one prefix: `prefix` makes it anew before them and `end` ends its
-# server after them, and no two of them may run at once, as each starts the prefix's server and ends it when it stops.
+# object, made by a program for Linux; or runs one program from its own folder, as a user would start it. The tests
+# share one prefix: `prefix` makes it anew before them and `end` ends its server after them, and no two of them may run
+# at once, as each starts the prefix's server and ends it when it stops.
 #
 #     wine_test.sh WINE WINESERVER PREFIX prefix
 #     wine_test.sh WINE WINESERVER PREFIX compare DLL_FOLDER FOLDER SHARED_OBJECT_CALLS CLIENT...
+#     wine_test.sh WINE WINESERVER PREFIX run PROGRAM
 #     wine_test.sh WINE WINESERVER PREFIX end
 set -euo pipefail
 wine=$1 wineserver=$2 action=$4
@@ -16,6 +18,16 @@ shift 4
 end_server() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
+}
+
+# Starts the server of the prefix that the action prefix made, and ends it when the script stops.
+start_server() {
+    if [[ ! -d $WINEPREFIX ]]; then
+        echo "There is no Wine prefix at $WINEPREFIX: make it first with the action prefix." >&2
+        exit 1
+    fi
+    trap end_server EXIT
+    "$wineserver" -p
 }
 
 case $action in
@@ -42,13 +54,8 @@ compare)
         echo "No client was given to run." >&2
         exit 1
     fi
-    if [[ ! -d $WINEPREFIX ]]; then
-        echo "There is no Wine prefix at $WINEPREFIX: make it first with the action prefix." >&2
-        exit 1
-    fi
     mkdir -p "$folder"
-    trap end_server EXIT
-    "$wineserver" -p
+    start_server
 
     "$sharedObjectCalls" >"$folder/shared_object.txt"
     # The DLL is found in the working folder.
@@ -65,8 +72,16 @@ compare)
     done
     echo "${clients[*]} got the shared object's results in $(grep -c ': status' "$folder/shared_object.txt") calls."
     ;;
+run)
+    program=$1
+    start_server
+    # Windows looks for the program's DLLs in its folder and in the system's; Wine also in those of WINEPATH, unset here.
+    unset WINEPATH
+    cd "$(dirname "$program")"
+    "$wine" "./$(basename "$program")"
+    ;;
 *)
-    echo "Unknown action $action: it is prefix, compare or end." >&2
+    echo "Unknown action $action: it is prefix, compare, run or end." >&2
     exit 1
     ;;
 esac
