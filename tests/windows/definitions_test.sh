@@ -2,7 +2,7 @@
 # The DLL's module definition lists what the header declares and nothing else, each function by the name that a
 # caller's compiler gives it on i386: _name@N, where N is the size of the arguments, written without the underscore.
 set -euo pipefail
-compiler=$1 definitions=$2 header=$3
+compiler=$1 nm=$2 definitions=$3 header=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,7 +19,7 @@ fi
     echo '}'
 } >"$work/caller.c"
 "$compiler" -c -I"$(dirname "$header")" "$work/caller.c" -o "$work/caller.o"
-if ! diff <(nm --undefined-only --format=just-symbols "$work/caller.o" | sed -n 's/^__imp__//p' | sort) \
+if ! diff <("$nm" --undefined-only --format=just-symbols "$work/caller.o" | sed -n 's/^__imp__//p' | sort) \
     <(sed '1,/^EXPORTS$/d' "$definitions" | sort); then
     echo "The module definition (>) does not list the names that a caller of the header asks for (<)."
     exit 1
