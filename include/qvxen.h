@@ -65,11 +65,11 @@ enum {
 typedef struct VersionRecord {
     int versionMajor; /* 6 and versionMinor 0: the 6.0 in the DLL's name */
     int versionMinor;
-    int buildMajor; /* 167 and buildNumber 628: the rest of the DLL's file version, 6.0.167.628 */
+    int buildMajor; /* 167 and buildNumber 628: the DLL's file version is 6.0.167.628; versionText's build is 167.41 */
     int buildNumber;
     char processorCode[4];   /* "y3", padded with NULs: the code in the DLL's name for processors with SSE3 */
     const char* libraryName; /* "qvxeny3-6.0.dll", the DLL's file name, which the shared object gives as well */
-    const char* versionText; /* "6.0 Update 2 build 167.41", the product's version, numbering its build otherwise */
+    const char* versionText; /* "6.0 Update 2 build 167.41", the product's version as it is named */
     const char* dateText;    /* "Feb 23 2009", the date of this version, not of the build: every build gives it */
 } VersionRecord;
 
